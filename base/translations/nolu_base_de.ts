@@ -1,0 +1,32 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>DebugOutput</source>
+        <comment>Debug</comment>
+        <translation>Debug-Ausgabe</translation>
+    </message>
+    <message>
+        <source>ErrorOutput</source>
+        <comment>Debug</comment>
+        <translation>Fehlerausgabe</translation>
+    </message>
+    <message>
+        <source>TraceOutput</source>
+        <comment>Debug</comment>
+        <translation>Ablaufprotokoll</translation>
+    </message>
+    <message>
+        <source>SqlMonitor</source>
+        <comment>Debug</comment>
+        <translation>SQL-Monitor</translation>
+    </message>
+    <message>
+        <source>SqlError</source>
+        <comment>Debug</comment>
+        <translation>SQL-Fehler</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+# nolu_add_library(<target> DEFINE <EXPORT_DEFINE> SOURCES ... [LINK ...])
+# One shared library per deliverable; the export define switches its header to Q_DECL_EXPORT while it builds.
+function(nolu_add_library target)
+  cmake_parse_arguments(ARG "" "DEFINE" "SOURCES;LINK" ${ARGN})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  target_compile_definitions(${target} PRIVATE ${ARG_DEFINE})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  if(ARG_LINK)
+    target_link_libraries(${target} PUBLIC ${ARG_LINK})
+  endif()
+endfunction()
