@@ -1,0 +1,12 @@
+#include "fbengine.h"
+
+#include <ibase.h>
+
+namespace Fb {
+
+void Shutdown()
+{
+    fb_shutdown(0, fb_shutrsn_app_stopped);
+}
+
+} // namespace Fb
