@@ -1,0 +1,149 @@
+#pragma once
+
+#include "kitwindow.h"
+#include "pagegeometry.h"
+#include "zedodi.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Zedodi {
+
+class DocumentBackend;
+class TaskThread;
+struct PageChar;
+
+// One kit instance: a document, its windows, and the threads that process pages and render tiles.
+// m_mutex guards every member below it that is not atomic; callbacks are always made without it.
+class KitInstance
+{
+public:
+    KitInstance(VAD_HANDLE handle, VAD_DOCTYPE type);
+    ~KitInstance();
+    KitInstance(const KitInstance &) = delete;
+    KitInstance &operator=(const KitInstance &) = delete;
+
+    // Cancels and joins all work; no callback starts afterwards.
+    void Shutdown();
+
+    void SetDebug(bool on);
+    int SetDocument(const QString &path);
+    int GetPageCount(int *count);
+    int SetPageManage(int keep, int drop);
+    int ProcessPage(int page, bool invalidate);
+    int Runtime() const { return m_runtime.load(); }
+    int StopInterpreter();
+
+    int SetProgressHandler(int window, void *user, VAD_PROGRESS_HANDLER handler);
+    int SetStateHandler(void *user, VAD_STATE_HANDLER handler);
+    int SetErrorHandler(void *user, VAD_ERROR_HANDLER handler);
+    int SetPaintHandler(int window, void *user, VAD_PAINT_HANDLER handler);
+
+    int AddWindow(int window, int width, int height);
+    int RemoveWindow(int window);
+    int SetTilingMargin(int window, int x, int y);
+    int SetAntialiasing(int window, int level);
+    int SetBorder(int window, int left, int top, int right, int bottom);
+    int SetViewport(int window, bool multiPage, const QRect &viewport);
+    int Paint(int window, const QRect &rect);
+    int StopPainting(int window);
+    int GetTiles(int window, int *len, char *buffer);
+    int SetTileSize(int window, int width, int height);
+    int SetPaintmarkCount(int window, int count);
+    int SetTransparencyColor(unsigned int rgb);
+    int Invalidate(int window);
+
+    int GetMedia(int window, int page, VAD_MEDIA *media);
+    int SetMedia(int window, int page, const VAD_MEDIA *media);
+    int GetScale(int window, double *sx, double *sy);
+    int SetScale(int window, double sx, double sy);
+    int SetResolution(int window, double dpiX, double dpiY);
+    int ScalePageToWindow(int window, int width, int height, int page, bool widthOnly);
+    int ScalePageToOriginalSize(int window);
+    int GetDeviceMediaSize(int window, int page, int mode, int *w, int *h, int *l, int *t, int *r, int *b);
+    int GetContentBox(int page, double *x1, double *y1, double *x2, double *y2);
+    int FlipPage(int window, int angle);
+    int SetContentOffset(int window, int page, double x, double y);
+    int DeviceToPage(int window, int page, int dx, int dy, double *px, double *py);
+    int PageToDevice(int window, int page, double px, double py, int *dx, int *dy);
+
+    int GetPageInfo(int page, int *len, VAD_WCHAR *buffer);
+    int GetText(int page, int *len, VAD_WCHAR *buffer, double fraction, const QRectF &area, bool narrow);
+    int GetPageImageCount(int page, int *count);
+    int GetImageBox(int page, double *x1, double *y1, double *x2, double *y2, int index);
+
+    // Reports a failure through the error handler (Latin-1 text).
+    void ReportError(int window, int code, const QByteArray &text);
+
+private:
+    struct PaintRequest;
+    struct ProcessJob;
+
+    bool HasDocument() const;
+    KitWindow *Window(int window);
+    bool ValidPage(int page) const;
+    GeometryParams Params(const KitWindow &w) const;
+    void MoveGeneration(KitWindow &w);
+    bool ComputeFit(const KitWindow &w, int page, const QSize &available, bool widthOnly, double *sx,
+                    double *sy) const;
+    QVector<PageChar> PageTextFor(int page, const std::function<bool()> &abort);
+    void StoreText(int page, const QVector<PageChar> &chars);
+    void SendState(int state);
+    void SendProgress(int percent);
+
+    void ExecutePaint(const PaintRequest &request);
+    void ExecuteProcess(const ProcessJob &job);
+    std::vector<RenderedPiece> RenderRegion(const PageGeometry &geometry, int page, const QRect &device,
+                                            bool antialiasing, unsigned int background,
+                                            const std::function<bool()> &abort, bool *outOfMemory);
+
+    const VAD_HANDLE m_handle;
+    const VAD_DOCTYPE m_type;
+    const int m_workerCount;
+    std::atomic<bool> m_closing{false};
+    std::atomic<int> m_runtime{0};
+    std::atomic<quint64> m_processSerial{0};
+    std::atomic<quint64> m_stoppedSerial{0};
+    std::atomic<bool> m_debug{false};
+
+    mutable std::mutex m_mutex;
+    std::unique_ptr<DocumentBackend> m_backend;
+    QVector<QSizeF> m_media;
+    int m_anchorPage = 1;
+    unsigned int m_background = 0xffffffffu;
+    std::map<int, KitWindow> m_windows;
+    VAD_STATE_HANDLER m_stateHandler = nullptr;
+    void *m_stateUser = nullptr;
+    VAD_ERROR_HANDLER m_errorHandler = nullptr;
+    void *m_errorUser = nullptr;
+    VAD_PROGRESS_HANDLER m_progressHandler = nullptr;
+    void *m_progressUser = nullptr;
+    QHash<int, QVector<PageChar>> m_texts;
+    QList<int> m_textOrder;   // least recently used first
+    int m_keepPages = 20;
+    int m_dropPages = 10;
+    QStringList m_layerLines;
+    int m_paintingWindow = 0;          // window whose request the painter runs; see m_paintIdle
+    bool m_painting = false;
+    bool m_processing = false;
+    std::condition_variable m_paintIdle;
+    std::condition_variable m_processIdle;
+
+    // Threads last: they are stopped before the state they use goes away.
+    std::unique_ptr<TaskThread> m_painter;
+    std::unique_ptr<TaskThread> m_processor;
+    std::vector<std::unique_ptr<TaskThread>> m_renderers;
+};
+
+} // namespace Zedodi

@@ -1,0 +1,62 @@
+#include "pagetextformatter.h"
+
+#include <QLocale>
+
+namespace Zedodi {
+
+PageTextFormatter::PageTextFormatter(const QVector<PageChar> &chars, const QRectF &areaMm, double fraction)
+    : m_chars(chars), m_area(areaMm.normalized()), m_fraction(fraction)
+{
+}
+
+bool PageTextFormatter::Counts(const PageChar &c) const
+{
+    const QRectF box = c.box.normalized();
+    const double area = box.width() * box.height();
+    if (area <= 0.0)
+        return m_area.contains(box.center());
+    const QRectF inside = box.intersected(m_area);
+    return inside.width() * inside.height() >= m_fraction * area;
+}
+
+QByteArray PageTextFormatter::BoundsText() const
+{
+    const QLocale c = QLocale::c();
+    QByteArray out;
+    for (const PageChar &pc : m_chars) {
+        if (pc.ch.isSpace() || !Counts(pc))
+            continue;
+        const QRectF b = pc.box.normalized();
+        out += QString::number(pc.ch.unicode(), 16).rightJustified(4, QLatin1Char('0')).toLatin1();
+        out += ' ' + c.toString(b.left(), 'f', 3).toLatin1();
+        out += ' ' + c.toString(b.top(), 'f', 3).toLatin1();
+        out += ' ' + c.toString(b.right(), 'f', 3).toLatin1();
+        out += ' ' + c.toString(b.bottom(), 'f', 3).toLatin1();
+        out += " 0\n";
+    }
+    return out;
+}
+
+QString PageTextFormatter::PlainText() const
+{
+    QString out;
+    QChar pending;   // the separator owed after the last character written
+    for (const PageChar &pc : m_chars) {
+        const bool counts = !pc.ch.isSpace() && Counts(pc);
+        if (counts) {
+            if (!pending.isNull() && !out.isEmpty())
+                out += pending;
+            pending = QChar();
+            out += pc.ch;
+        }
+        if (out.isEmpty())
+            continue;
+        if (pc.lineEnd)
+            pending = QLatin1Char('\n');
+        else if ((pc.spaceAfter || pc.ch.isSpace()) && pending != QLatin1Char('\n'))
+            pending = QLatin1Char(' ');
+    }
+    return out;
+}
+
+} // namespace Zedodi

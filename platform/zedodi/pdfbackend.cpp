@@ -1,0 +1,227 @@
+#include "pdfbackend.h"
+
+#include <poppler-optcontent.h>
+#include <poppler-qt5.h>
+
+#include <QMutexLocker>
+#include <QtMath>
+
+#include <new>
+
+namespace Zedodi {
+
+namespace {
+
+const double kMmPerPoint = 25.4 / 72.0;
+// The content box is measured on a coarse render.
+const double kContentBoxDpi = 36.0;
+
+bool ShouldAbort(const QVariant &payload)
+{
+    const auto *abort = reinterpret_cast<const AbortCheck *>(payload.value<quintptr>());
+    return abort && *abort && (*abort)();
+}
+
+void CollectLayers(QAbstractItemModel *model, const QModelIndex &parent, int parentId, int *nextId,
+                   QStringList *lines)
+{
+    const int rows = model->rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const int id = (*nextId)++;
+        const bool visible = model->data(index, Qt::CheckStateRole).toInt() == Qt::Checked;
+        lines->append(QStringLiteral("Layer: %1 %2 %3 %4")
+                          .arg(id)
+                          .arg(visible ? 1 : 0)
+                          .arg(parentId)
+                          .arg(model->data(index, Qt::DisplayRole).toString()));
+        CollectLayers(model, index, id, nextId, lines);
+    }
+}
+
+} // namespace
+
+PdfBackend::PdfBackend() = default;
+PdfBackend::~PdfBackend() = default;
+
+std::unique_ptr<Poppler::Document> PdfBackend::Load(const QString &path) const
+{
+    std::unique_ptr<Poppler::Document> doc(Poppler::Document::load(path));
+    if (doc) {
+        doc->setRenderBackend(Poppler::Document::SplashBackend);
+        doc->setPaperColor(Qt::white);
+    }
+    return doc;
+}
+
+bool PdfBackend::Open(const QString &path, int workers, QString *error)
+{
+    m_path = path;
+    m_query = Load(path);
+    if (!m_query) {
+        *error = QStringLiteral("cannot open the PDF file");
+        return false;
+    }
+    if (m_query->isLocked()) {
+        m_locked = true;
+        *error = QStringLiteral("invalid password");
+        return false;
+    }
+    const int count = m_query->numPages();
+    m_pageSizes.clear();
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<Poppler::Page> page(m_query->page(i));
+        const QSizeF points = page ? page->pageSizeF() : QSizeF();
+        m_pageSizes.append(points * kMmPerPoint);
+    }
+    for (int i = 0; i < workers; ++i) {
+        std::unique_ptr<Poppler::Document> doc = Load(path);
+        if (!doc) {
+            *error = QStringLiteral("cannot open the PDF file");
+            return false;
+        }
+        m_workers.push_back(std::move(doc));
+    }
+    return true;
+}
+
+int PdfBackend::PageCount() const
+{
+    return m_pageSizes.size();
+}
+
+QSizeF PdfBackend::PageSizeMm(int page) const
+{
+    return (page >= 1 && page <= m_pageSizes.size()) ? m_pageSizes.at(page - 1) : QSizeF();
+}
+
+QVector<PageChar> PdfBackend::PageText(int page, const AbortCheck &abort)
+{
+    QVector<PageChar> chars;
+    const double heightPt = PageSizeMm(page).height() / kMmPerPoint;
+    QList<Poppler::TextBox *> boxes;
+    {
+        QMutexLocker lock(&m_queryMutex);
+        std::unique_ptr<Poppler::Page> p(m_query ? m_query->page(page - 1) : nullptr);
+        if (!p)
+            return chars;
+        AbortCheck check = abort;
+        boxes = p->textList(Poppler::Page::Rotate0, ShouldAbort,
+                            QVariant::fromValue(reinterpret_cast<quintptr>(&check)));
+    }
+    for (int i = 0; i < boxes.size(); ++i) {
+        const Poppler::TextBox *box = boxes.at(i);
+        const QString text = box->text();
+        const bool lastOnLine = box->nextWord() == nullptr;
+        for (int c = 0; c < text.size(); ++c) {
+            const QRectF pt = box->charBoundingBox(c);
+            PageChar pc;
+            pc.ch = text.at(c);
+            pc.box = QRectF(pt.left() * kMmPerPoint, (heightPt - pt.bottom()) * kMmPerPoint,
+                            pt.width() * kMmPerPoint, pt.height() * kMmPerPoint);
+            const bool last = c == text.size() - 1;
+            pc.spaceAfter = last && box->hasSpaceAfter() && !lastOnLine;
+            pc.lineEnd = last && lastOnLine;
+            chars.append(pc);
+        }
+    }
+    qDeleteAll(boxes);
+    return chars;
+}
+
+QStringList PdfBackend::LayerLines()
+{
+    QMutexLocker lock(&m_queryMutex);
+    QStringList lines;
+    if (!m_query || !m_query->hasOptionalContent())
+        return lines;
+    QAbstractItemModel *model = m_query->optionalContentModel();
+    if (!model)
+        return lines;
+    int nextId = 1;
+    CollectLayers(model, QModelIndex(), 0, &nextId, &lines);
+    return lines;
+}
+
+QRectF PdfBackend::ContentBox(int page)
+{
+    QMutexLocker lock(&m_queryMutex);
+    const auto cached = m_contentBoxes.constFind(page);
+    if (cached != m_contentBoxes.constEnd())
+        return *cached;
+    std::unique_ptr<Poppler::Page> p(m_query ? m_query->page(page - 1) : nullptr);
+    if (!p)
+        return QRectF();
+    const QImage image = p->renderToImage(kContentBoxDpi, kContentBoxDpi).convertToFormat(QImage::Format_RGB32);
+    const QSizeF size = PageSizeMm(page);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] & 0xffffffu) != 0xffffffu) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    QRectF box;
+    if (right < 0) {
+        box = QRectF(QPointF(0, 0), size);
+    } else {
+        const double mmPerPixel = 25.4 / kContentBoxDpi;
+        const double x1 = qMax(0.0, left * mmPerPixel);
+        const double x2 = qMin(size.width(), (right + 1) * mmPerPixel);
+        const double yTop = qMax(0.0, size.height() - top * mmPerPixel);
+        const double yBottom = qMax(0.0, size.height() - (bottom + 1) * mmPerPixel);
+        box = QRectF(QPointF(x1, yBottom), QPointF(x2, yTop));
+    }
+    m_contentBoxes.insert(page, box);
+    return box;
+}
+
+int PdfBackend::ImageCount(int) const
+{
+    // Poppler does not expose where images lie on a page.
+    return 0;
+}
+
+RenderResult PdfBackend::Render(int worker, const RenderRequest &request)
+{
+    RenderResult result;
+    if (worker < 0 || worker >= int(m_workers.size()))
+        return result;
+    Poppler::Document *doc = m_workers.at(worker).get();
+    const QSizeF mm = PageSizeMm(request.page);
+    const QRect pageRect(0, 0, qCeil(mm.width() * request.pixelsPerMmX), qCeil(mm.height() * request.pixelsPerMmY));
+    result.pixels = request.pixels.intersected(pageRect);
+    if (result.pixels.isEmpty())
+        return result;
+    doc->setRenderHint(Poppler::Document::Antialiasing, request.antialiasing);
+    doc->setRenderHint(Poppler::Document::TextAntialiasing, request.antialiasing);
+    std::unique_ptr<Poppler::Page> page(doc->page(request.page - 1));
+    if (!page)
+        return result;
+    AbortCheck check = request.abort;
+    try {
+        QImage image = page->renderToImage(request.pixelsPerMmX * 25.4, request.pixelsPerMmY * 25.4,
+                                           result.pixels.x(), result.pixels.y(), result.pixels.width(),
+                                           result.pixels.height(), Poppler::Page::Rotate0, nullptr, nullptr,
+                                           ShouldAbort, QVariant::fromValue(reinterpret_cast<quintptr>(&check)));
+        if (image.isNull()) {
+            result.outOfMemory = !(check && check());
+            return result;
+        }
+        if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+            image = image.convertToFormat(QImage::Format_ARGB32);
+        if (image.size() != result.pixels.size())
+            result.pixels.setSize(image.size().boundedTo(result.pixels.size()));
+        result.image = image;
+    } catch (const std::bad_alloc &) {
+        result.outOfMemory = true;
+    }
+    return result;
+}
+
+} // namespace Zedodi

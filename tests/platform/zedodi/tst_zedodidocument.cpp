@@ -1,0 +1,223 @@
+#include "zedodifixtures.h"
+
+#include "nolutestsupport.h"
+
+using namespace ZedodiTest;
+
+// Opening documents: page counts, media, type checks, locked files and handle life.
+class TestZedodiDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pdfPagesAndMedia();
+    void pageInfoTwoCalls();
+    void lockedPdfReportsInvalidPassword();
+    void declaredTypeMustMatchFile_data();
+    void declaredTypeMustMatchFile();
+    void pictureMediaFollowsResolution_data();
+    void pictureMediaFollowsResolution();
+    void staleHandlesFail();
+    void laterFunctionsFailWithText();
+
+private:
+    NoluTest::TestFolder m_folder;
+    QString m_pdf;
+};
+
+void TestZedodiDocument::initTestCase()
+{
+    m_pdf = WritePdf(m_folder.filePath("two.pdf"), true);
+    QVERIFY(!m_pdf.isEmpty());
+}
+
+void TestZedodiDocument::pdfPagesAndMedia()
+{
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    QVERIFY(inst > 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(m_pdf).c_str()), 0);
+    int count = 0;
+    QCOMPARE(vgGetPageCount(inst, &count), 0);
+    QCOMPARE(count, 2);
+
+    VAD_MEDIA media{};
+    QCOMPARE(vgGetMedia(inst, 0, 1, &media, 0, 0), 0);
+    QVERIFY2(qAbs(media.width - 210.0) < 0.2 && qAbs(media.height - 297.0) < 0.2,
+             qPrintable(QStringLiteral("%1 x %2").arg(media.width).arg(media.height)));
+    QCOMPARE(vgGetMedia(inst, 0, 2, &media, 0, 0), 0);
+    QVERIFY2(qAbs(media.width - 420.0) < 0.2 && qAbs(media.height - 297.0) < 0.2,
+             qPrintable(QStringLiteral("%1 x %2").arg(media.width).arg(media.height)));
+    QCOMPARE(vgGetMedia(inst, 0, 3, &media, 0, 0), -1);
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+void TestZedodiDocument::pageInfoTwoCalls()
+{
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(m_pdf).c_str()), 0);
+    int len = 0;
+    QCOMPARE(vgGetPageInfoW(inst, 2, &len, nullptr), 0);
+    QVERIFY(len > 0);
+
+    std::vector<VAD_WCHAR> small(size_t(len + 4), 0xabcd);
+    int capacity = len - 1;
+    QCOMPARE(vgGetPageInfoW(inst, 2, &capacity, small.data()), -1);
+    QCOMPARE(capacity, len);
+    QCOMPARE(small[size_t(len - 1)], VAD_WCHAR(0xabcd));
+
+    std::vector<VAD_WCHAR> buffer(size_t(len + 1), 0xabcd);
+    int full = len + 1;
+    QCOMPARE(vgGetPageInfoW(inst, 2, &full, buffer.data()), 0);
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer.data()));
+    const QStringList fields = text.split('\n').first().split(' ');
+    QCOMPARE(fields.size(), 3);
+    QCOMPARE(fields.at(0), QStringLiteral("Media:"));
+    QVERIFY(qAbs(fields.at(1).toDouble() - 420.0) < 0.2);
+    QVERIFY(qAbs(fields.at(2).toDouble() - 297.0) < 0.2);
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+void TestZedodiDocument::lockedPdfReportsInvalidPassword()
+{
+    const QString path = WriteLockedPdf(m_folder.filePath("locked.pdf"));
+    QVERIFY(!path.isEmpty());
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    Recorder recorder;
+    vgSetErrorHandler(inst, 0, &recorder, [](VAD_HANDLE, int, void *user, int, int, int, int, const char *text) {
+        auto *r = static_cast<Recorder *>(user);
+        std::lock_guard<std::mutex> lock(r->mutex);
+        r->errors.push_back(QByteArray(text));
+    });
+    QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), -1);
+    // Reported before the call returned, so nothing to wait for.
+    QCOMPARE(recorder.errors.size(), size_t(1));
+    QCOMPARE(recorder.errors.front(), QByteArray("invalid password"));
+    int count = 0;
+    QCOMPARE(vgGetPageCount(inst, &count), -1);
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+void TestZedodiDocument::declaredTypeMustMatchFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("jpeg as JPG") << "a.jpg" << int(VAD_DOC_JPG) << 0;
+    QTest::newRow("jpeg as GIF") << "a.jpg" << int(VAD_DOC_GIF) << -1;
+    QTest::newRow("gif as GIF") << "a.gif" << int(VAD_DOC_GIF) << 0;
+    QTest::newRow("gif as JPG") << "a.gif" << int(VAD_DOC_JPG) << -1;
+    QTest::newRow("png as PNG") << "a.png" << int(VAD_DOC_PNG) << 0;
+    QTest::newRow("png as BMP") << "a.png" << int(VAD_DOC_BMP) << -1;
+    QTest::newRow("bmp as BMP") << "a.bmp" << int(VAD_DOC_BMP) << 0;
+    QTest::newRow("bmp as PNG") << "a.bmp" << int(VAD_DOC_PNG) << -1;
+    QTest::newRow("tiff as TIF") << "a.tif" << int(VAD_DOC_TIF) << 0;
+    QTest::newRow("png as TIF") << "a.png" << int(VAD_DOC_TIF) << -1;
+    QTest::newRow("pdf as PNG") << "two.pdf" << int(VAD_DOC_PNG) << -1;
+    QTest::newRow("png as PDF") << "a.png" << int(VAD_DOC_PDF) << -1;
+}
+
+void TestZedodiDocument::declaredTypeMustMatchFile()
+{
+    QFETCH(QString, file);
+    QFETCH(int, type);
+    QFETCH(int, result);
+    WritePicture(m_folder.filePath("a.jpg"), "JPG", 8, 8, 96, Qt::green);
+    WritePicture(m_folder.filePath("a.png"), "PNG", 8, 8, 96, Qt::green);
+    WritePicture(m_folder.filePath("a.bmp"), "BMP", 8, 8, 96, Qt::green);
+    WritePicture(m_folder.filePath("a.tif"), "TIFF", 8, 8, 96, Qt::green);
+    WriteGif(m_folder.filePath("a.gif"));
+
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, type), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(m_folder.filePath(file)).c_str()), result);
+    int count = 0;
+    QCOMPARE(vgGetPageCount(inst, &count), result);
+    if (result == 0)
+        QCOMPARE(count, 1);
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+void TestZedodiDocument::pictureMediaFollowsResolution_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("widthMm");
+    QTest::addColumn<double>("heightMm");
+
+    QTest::newRow("png 96 dpi") << QByteArray("PNG") << int(VAD_DOC_PNG) << 96 << 79.375 << 39.6875;
+    QTest::newRow("png 300 dpi") << QByteArray("PNG") << int(VAD_DOC_PNG) << 300 << 25.4 << 12.7;
+    QTest::newRow("jpeg 150 dpi") << QByteArray("JPG") << int(VAD_DOC_JPG) << 150 << 50.8 << 25.4;
+    QTest::newRow("tiff 200 dpi") << QByteArray("TIFF") << int(VAD_DOC_TIF) << 200 << 38.1 << 19.05;
+}
+
+void TestZedodiDocument::pictureMediaFollowsResolution()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, type);
+    QFETCH(int, dpi);
+    QFETCH(double, widthMm);
+    QFETCH(double, heightMm);
+    const QString path = WritePicture(m_folder.filePath("media." + format.toLower()), format.constData(), 300, 150,
+                                      dpi, Qt::blue);
+    QVERIFY(!path.isEmpty());
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, type), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), 0);
+    VAD_MEDIA media{};
+    QCOMPARE(vgGetMedia(inst, 0, 1, &media, 0, 0), 0);
+    QVERIFY2(qAbs(media.width - widthMm) < 0.05 && qAbs(media.height - heightMm) < 0.05,
+             qPrintable(QStringLiteral("%1 x %2").arg(media.width).arg(media.height)));
+    int images = 0;
+    QCOMPARE(vgGetPageImageCount(inst, 1, &images), 0);
+    QCOMPARE(images, 1);
+    double x1, y1, x2, y2;
+    QCOMPARE(vgGetImageBox(inst, 1, &x1, &y1, &x2, &y2, 0), 0);
+    QCOMPARE(x2, media.width);
+    QCOMPARE(y2, media.height);
+    QCOMPARE(vgGetImageBox(inst, 1, &x1, &y1, &x2, &y2, 1), -1);
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+void TestZedodiDocument::staleHandlesFail()
+{
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(m_pdf).c_str()), 0);
+    QCOMPARE(vgCleanup(inst), 0);
+    int count = 0;
+    QCOMPARE(vgGetPageCount(inst, &count), -1);
+    QCOMPARE(vgAddWindow(inst, 100, 100, 100, 0), -1);
+    QCOMPARE(vgCleanup(inst), -1);
+    QCOMPARE(vgCleanup(0), -1);
+    QCOMPARE(vgGetPageCount(VAD_HANDLE(0x7ffffff0), &count), -1);
+
+    VAD_HANDLE next = 0;
+    QCOMPARE(vgInit(&next, VAD_DOC_PDF), 0);
+    QVERIFY(next != inst);
+    QVERIFY(next > 0 && next <= 0x7fffffff);
+    QCOMPARE(vgCleanup(next), 0);
+    QCOMPARE(vgInit(&next, 2), -1);
+}
+
+void TestZedodiDocument::laterFunctionsFailWithText()
+{
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(m_pdf).c_str()), 0);
+    Recorder recorder;
+    recorder.Install(inst, 0);
+    QCOMPARE(vgSelectDev(inst, 100, 0, 0, 10, 10, 4, 0, 0), -1);
+    QCOMPARE(vgCreatePrinter(inst, 7), -1);
+    QCOMPARE(recorder.errors.size(), size_t(2));
+    QCOMPARE(recorder.errors.front(), QByteArray("not supported"));
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+NOLU_TEST_MAIN(TestZedodiDocument)
+#include "tst_zedodidocument.moc"
