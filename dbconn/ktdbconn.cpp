@@ -1,0 +1,64 @@
+#include "ktdbconn.h"
+
+#include "ktfirebird_p.h"
+
+#include <fbservice.h>
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+std::atomic<bool> s_showMessages{false};
+std::atomic<KTMessageHandler> s_messageHandler{nullptr};
+
+void report(const char *title, const std::string &text)
+{
+    if (!s_showMessages.load())
+        return;
+    if (KTMessageHandler handler = s_messageHandler.load())
+        handler(title, text.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", title, text.c_str());
+}
+
+} // namespace
+
+void KTSetDBReadOnly(DBAD &address, int readOnly)
+{
+    if (address.type != KT_DB_FIREBIRD)
+        return;
+    Fb::Service service;
+    const bool ok = service.Connect(QString::fromStdString(address.server), QString::fromStdString(address.user),
+                                    QString::fromStdString(address.password))
+                    && service.SetReadOnly(QString::fromStdString(address.database), readOnly != 0);
+    if (ok) {
+        KTInternal::SetThreadError(std::string());
+        return;
+    }
+    const std::string text = (readOnly ? "Cannot switch the database to read-only: "
+                                       : "Cannot switch the database to read-write: ")
+                             + address.database + "\n" + service.LastError().toStdString();
+    KTInternal::SetThreadError(text);
+    report("Database", text);
+}
+
+void KTSetShowMessages(bool show)
+{
+    s_showMessages = show;
+}
+
+bool KTGetShowMessages()
+{
+    return s_showMessages;
+}
+
+void KTSetMessageHandler(KTMessageHandler handler)
+{
+    s_messageHandler = handler;
+}
+
+const char *KTGetLastError()
+{
+    return KTInternal::ThreadError();
+}

@@ -1,0 +1,380 @@
+#include "ftsession.h"
+
+#include "ftpostings.h"
+#include "fttextreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+QString fileKey(const QString &path)
+{
+    QString name = path;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1).toLower();
+}
+
+// A name beside the target that no other file has, so the old index stays until the new one is done.
+QString buildPath(const QString &indexPath)
+{
+    return indexPath + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+}
+
+} // namespace
+
+FtSession::FtSession(int handle)
+    : m_handle(handle)
+{
+}
+
+void FtSession::report(FTPROGRESS progress, const QString &message, int percent) const
+{
+    if (progress)
+        progress(m_handle, QFile::encodeName(message).constData(), percent);
+}
+
+int FtSession::AddDirectory(const QString &folder)
+{
+    QString normalized = folder;
+    normalized.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (normalized.isEmpty())
+        return FT_INVALID_ARGUMENT;
+    if (!normalized.endsWith(QLatin1Char('/')))
+        normalized += QLatin1Char('/');
+    if (!m_folders.contains(normalized))
+        m_folders << normalized;
+    return FT_OK;
+}
+
+QStringList FtSession::sourceFiles(const QString &patterns) const
+{
+    QStringList filters;
+    for (const QString &p : patterns.split(QLatin1Char(';')))
+        if (!p.trimmed().isEmpty())
+            filters << p.trimmed();
+    QStringList files;
+    for (const QString &folder : m_folders) {
+        QDir dir(folder);
+        // Without QDir::CaseSensitive the name filters ignore case.
+        for (const QString &name : dir.entryList(filters, QDir::Files | QDir::Readable, QDir::Name))
+            files << folder + name;
+    }
+    return files;
+}
+
+int FtSession::CreateIndex(const QString &indexPath, const QString &patterns, FTPROGRESS progress, bool update)
+{
+    report(progress, QStringLiteral("Preparing index database file"), 0);
+    if (indexPath.isEmpty())
+        return FT_INVALID_ARGUMENT;
+    if (!QFileInfo(indexPath).absoluteDir().exists())
+        return FT_CANNOT_CREATE;
+    const QString temporary = buildPath(indexPath);
+    const bool extend = update && QFile::exists(indexPath);
+    FtIndexDatabase db;
+    std::vector<FtIndexedFile> files;
+    std::vector<FtWord> existingWords;
+    if (extend) {
+        if (!QFile::copy(indexPath, temporary))
+            return FT_IO_ERROR;
+        if (!db.Open(temporary, false) || !db.LoadFiles(files) || !db.LoadWords(existingWords)) {
+            db.Close();
+            QFile::remove(temporary);
+            return FT_CANNOT_OPEN;
+        }
+    } else if (!db.Create(temporary, patterns)) {
+        db.Close();
+        QFile::remove(temporary);
+        return FT_CANNOT_CREATE;
+    }
+
+    report(progress, QStringLiteral("Searching for files in directories"), 5);
+    QSet<QByteArray> known;
+    int nextFileId = 1;
+    for (const FtIndexedFile &f : files) {
+        known.insert(QByteArray::fromStdString(f.name));
+        nextFileId = std::max(nextFileId, f.id + 1);
+    }
+    QStringList toParse;
+    for (const QString &path : sourceFiles(patterns))
+        if (!known.contains(QFile::encodeName(path)))
+            toParse << path;
+
+    report(progress, QStringLiteral("Parsing files..."), 10);
+    struct Entry
+    {
+        int id;
+        QString word;
+        bool stored;
+        std::string added;
+    };
+    std::vector<Entry> entries;
+    QHash<QString, int> entryOf;
+    int nextWordId = 1;
+    for (const FtWord &w : existingWords) {
+        entryOf.insert(w.word, int(entries.size()));
+        entries.push_back({w.id, w.word, true, std::string()});
+        nextWordId = std::max(nextWordId, w.id + 1);
+    }
+    std::vector<FtIndexedFile> added;
+    std::vector<std::pair<int, FtSpot>> occurrences;
+    std::vector<FtSpot> spots;
+    const int n = toParse.size();
+    for (int i = 0; i < n; ++i) {
+        const QString &path = toParse.at(i);
+        report(progress, QStringLiteral("Parsing file ") + path, 10 + i * 90 / n);
+        occurrences.clear();
+        const bool read = FtTextReader::ReadFile(path, [&](int page, int position, const QString &word) {
+            auto it = entryOf.constFind(word);
+            int index;
+            if (it == entryOf.cend()) {
+                index = int(entries.size());
+                entryOf.insert(word, index);
+                entries.push_back({nextWordId++, word, false, std::string()});
+            } else {
+                index = it.value();
+            }
+            occurrences.emplace_back(index, MakeSpot(uint32_t(page), uint32_t(position)));
+        });
+        if (!read)
+            continue; // an unreadable source file is skipped, not an error
+        const int fileId = nextFileId++;
+        std::sort(occurrences.begin(), occurrences.end());
+        for (size_t k = 0; k < occurrences.size();) {
+            const int index = occurrences[k].first;
+            spots.clear();
+            for (; k < occurrences.size() && occurrences[k].first == index; ++k)
+                spots.push_back(occurrences[k].second);
+            FtPostings::AppendGroup(entries[size_t(index)].added, uint32_t(fileId), spots);
+        }
+        added.push_back({fileId, QFile::encodeName(path).toStdString(), fileKey(path)});
+    }
+
+    bool ok = db.BeginWrite();
+    for (size_t k = 0; ok && k < added.size(); ++k)
+        ok = db.AddFile(added[k]);
+    for (size_t k = 0; ok && k < entries.size(); ++k) {
+        const Entry &e = entries[k];
+        if (e.added.empty())
+            continue;
+        ok = e.stored ? db.AppendToWord(e.id, e.added) : db.AddWord(e.id, e.word, e.added);
+    }
+    ok = ok && db.CommitWrite();
+    db.Close();
+    if (!ok) {
+        QFile::remove(temporary);
+        return FT_DB_ERROR;
+    }
+    // rename(2) replaces the old index in one step; it stays intact on every failure before this.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(indexPath).constData()) != 0) {
+        QFile::remove(temporary);
+        return FT_IO_ERROR;
+    }
+    report(progress, QStringLiteral("Search index created successfully"), 100);
+    return FT_OK;
+}
+
+int FtSession::OpenIndex(const QString &indexPath)
+{
+    CloseIndex();
+    // Index files may come from a downloaded project: read them, never change them.
+    if (!m_index.Open(indexPath, true) || !m_index.LoadFiles(m_files) || !m_index.LoadWords(m_words)) {
+        CloseIndex();
+        return FT_CANNOT_OPEN;
+    }
+    m_wordIds.reserve(int(m_words.size()));
+    for (const FtWord &w : m_words)
+        m_wordIds.insert(w.word, w.id);
+    return FT_OK;
+}
+
+int FtSession::CloseIndex()
+{
+    m_index.Close();
+    m_files.clear();
+    m_words.clear();
+    m_wordIds.clear();
+    m_matches.clear();
+    return FT_OK;
+}
+
+bool FtSession::WildcardMatch(const QString &pattern, const QString &word)
+{
+    const QChar *p = pattern.constData();
+    const QChar *w = word.constData();
+    const int pn = pattern.size();
+    const int wn = word.size();
+    int pi = 0;
+    int wi = 0;
+    int star = -1;
+    int resume = 0;
+    while (wi < wn) {
+        if (pi < pn && p[pi] == QLatin1Char('*')) {
+            star = pi++;
+            resume = wi;
+        } else if (pi < pn && p[pi] == w[wi]) {
+            ++pi;
+            ++wi;
+        } else if (star >= 0) {
+            pi = star + 1;
+            wi = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (pi < pn && p[pi] == QLatin1Char('*'))
+        ++pi;
+    return pi == pn;
+}
+
+QStringList FtSession::QueryTerms(const QString &query)
+{
+    QStringList terms;
+    const QString lower = query.toLower();
+    QString current;
+    for (const QChar c : lower) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('*')) {
+            current += c;
+        } else if (!current.isEmpty()) {
+            terms << current;
+            current.clear();
+        }
+    }
+    if (!current.isEmpty())
+        terms << current;
+    return terms;
+}
+
+std::vector<int> FtSession::matchingWordIds(const QString &term) const
+{
+    std::vector<int> ids;
+    if (!term.contains(QLatin1Char('*'))) {
+        const auto it = m_wordIds.constFind(term.left(FtTextReader::MaxWordLength));
+        if (it != m_wordIds.cend())
+            ids.push_back(it.value());
+        return ids;
+    }
+    for (const FtWord &w : m_words)
+        if (WildcardMatch(term, w.word))
+            ids.push_back(w.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress,
+                      const std::vector<std::string> *filter)
+{
+    m_matches.clear();
+    if (matchCount)
+        *matchCount = 0;
+    if (!m_index.IsOpen())
+        return FT_NOT_OPEN;
+
+    // The files to search, as indexes into m_files.
+    std::vector<size_t> searched;
+    if (filter) {
+        QSet<QString> wanted;
+        for (const std::string &name : *filter) {
+            const QString text = FtTextReader::Decode(QByteArray::fromStdString(name));
+            if (text.size() > 4)
+                wanted.insert(fileKey(text));
+        }
+        for (size_t i = 0; i < m_files.size(); ++i)
+            if (wanted.contains(m_files[i].key))
+                searched.push_back(i);
+    } else {
+        for (size_t i = 0; i < m_files.size(); ++i)
+            searched.push_back(i);
+    }
+
+    const QStringList terms = QueryTerms(query);
+    if (terms.isEmpty() || searched.empty()) {
+        report(progress, QStringLiteral("Search is complete."), 100);
+        return FT_OK;
+    }
+    std::vector<std::vector<int>> termWords;
+    std::vector<int> allWords;
+    for (const QString &term : terms) {
+        termWords.push_back(matchingWordIds(term));
+        allWords.insert(allWords.end(), termWords.back().begin(), termWords.back().end());
+    }
+    std::sort(allWords.begin(), allWords.end());
+    allWords.erase(std::unique(allWords.begin(), allWords.end()), allWords.end());
+    std::vector<std::string> lists;
+    if (!m_index.LoadPostings(allWords, m_words.size(), lists))
+        return FT_DB_ERROR;
+
+    // Spots of every term per searched file, each list shifted back by the term's place in the
+    // phrase, so that a phrase hit is a spot present in every term's list.
+    std::unordered_map<int, size_t> slotOfFile;
+    for (size_t s = 0; s < searched.size(); ++s)
+        slotOfFile.emplace(m_files[searched[s]].id, s);
+    std::vector<std::vector<std::vector<FtSpot>>> spots(size_t(terms.size()),
+                                                        std::vector<std::vector<FtSpot>>(searched.size()));
+    bool damaged = false;
+    for (int t = 0; t < terms.size(); ++t) {
+        std::vector<std::vector<FtSpot>> &perFile = spots[size_t(t)];
+        for (int wordId : termWords[size_t(t)]) {
+            const size_t listIndex = size_t(std::lower_bound(allWords.begin(), allWords.end(), wordId) - allWords.begin());
+            damaged |= !FtPostings::Decode(lists[listIndex], [&](uint32_t fileId, FtSpot spot) {
+                const auto slot = slotOfFile.find(int(fileId));
+                if (slot != slotOfFile.end() && uint32_t(spot) >= uint32_t(t))
+                    perFile[slot->second].push_back(spot - FtSpot(t));
+            });
+        }
+    }
+    if (damaged)
+        return FT_DB_ERROR;
+
+    std::vector<FtSpot> hits;
+    std::vector<FtSpot> next;
+    for (size_t s = 0; s < searched.size(); ++s) {
+        report(progress, QStringLiteral("Searching string in index..."), int(s * 100 / searched.size()));
+        hits = std::move(spots[0][s]);
+        std::sort(hits.begin(), hits.end());
+        for (int t = 1; t < terms.size() && !hits.empty(); ++t) {
+            std::vector<FtSpot> &other = spots[size_t(t)][s];
+            std::sort(other.begin(), other.end());
+            next.clear();
+            std::set_intersection(hits.begin(), hits.end(), other.begin(), other.end(), std::back_inserter(next));
+            hits.swap(next);
+        }
+        if (hits.empty())
+            continue;
+        Match match;
+        match.name = m_files[searched[s]].name;
+        match.pages.reserve(hits.size());
+        for (FtSpot spot : hits)
+            match.pages.push_back(SpotPage(spot));
+        m_matches.push_back(std::move(match));
+    }
+    if (matchCount)
+        *matchCount = int(m_matches.size());
+    report(progress, QStringLiteral("Search is complete."), 100);
+    return FT_OK;
+}
+
+int FtSession::GetMatch(int n, char *buffer, int size, std::vector<int> *pages) const
+{
+    if (n < 0 || size_t(n) >= m_matches.size())
+        return FT_NO_SUCH_MATCH;
+    if (!buffer || size < 0)
+        return FT_INVALID_ARGUMENT;
+    const Match &match = m_matches[size_t(n)];
+    if (match.name.size() > size_t(size))
+        return FT_BUFFER_TOO_SMALL;
+    std::memcpy(buffer, match.name.data(), match.name.size());
+    buffer[match.name.size()] = 0;
+    if (pages)
+        pages->insert(pages->end(), match.pages.begin(), match.pages.end());
+    return FT_OK;
+}
