@@ -29,4 +29,29 @@
         <translation>SQL-Fehler</translation>
     </message>
 </context>
+<context>
+    <name>DozTranslationManager</name>
+    <message>
+        <source>Unable to load translation for %1</source>
+        <translation>Übersetzung für %1 konnte nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ActionManager</name>
+    <message>
+        <source>Unknown Category</source>
+        <translation>Unbekannte Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>KeySequenceEdit</name>
+    <message>
+        <source>Assign shortcut</source>
+        <translation>Tastenkürzel zuweisen</translation>
+    </message>
+    <message>
+        <source>Shift not allowed</source>
+        <translation>Umschalttaste nicht erlaubt</translation>
+    </message>
+</context>
 </TS>
