@@ -1,5 +1,7 @@
 #include "ktfirebird_p.h"
 
+#include <fbattachment.h>
+
 #include <sys/stat.h>
 
 namespace {
@@ -20,17 +22,6 @@ bool isIdentifier(const char *text)
         if (!((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == '_'))
             return false;
     return true;
-}
-
-std::string quoted(const std::string &text)
-{
-    std::string result = "'";
-    for (char c : text) {
-        result += c;
-        if (c == '\'')
-            result += '\'';
-    }
-    return result + "'";
 }
 
 } // namespace
@@ -77,21 +68,18 @@ bool KTDatabase::Create(int pageSize, const char *charset)
         d->fail("Create: the file exists: " + d->address.database);
         return false;
     }
-    std::string sql = "CREATE DATABASE " + quoted(d->address.ConnectionString());
-    if (!d->address.user.empty())
-        sql += " USER " + quoted(d->address.user);
-    if (!d->address.password.empty())
-        sql += " PASSWORD " + quoted(d->address.password);
-    sql += " PAGE_SIZE " + std::to_string(pageSize) + " DEFAULT CHARACTER SET " + charset;
-    ISC_STATUS_ARRAY status;
-    isc_tr_handle tr = 0;
-    isc_dsql_execute_immediate(status, &d->db, &tr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr);
-    if (KTInternal::Failed(status)) {
-        d->db = 0;
-        return d->fail(status, "Create " + d->address.database);
+    Fb::Attachment creator;
+    Fb::DatabaseLocation location;
+    location.host = QString::fromLocal8Bit(d->address.server.c_str());
+    location.path = QString::fromLocal8Bit(d->address.database.c_str());
+    location.user = QString::fromStdString(d->address.user);
+    location.password = QString::fromStdString(d->address.password);
+    if (!creator.Create(location, unsigned(pageSize), QString::fromLatin1(charset), QString(), SQL_DIALECT_V6)) {
+        d->fail("Create " + d->address.database + ": " + creator.LastError().toStdString());
+        return false;
     }
-    d->succeed();
-    return true;
+    creator.Disconnect();
+    return Connect();
 }
 
 bool KTDatabase::Connect()
