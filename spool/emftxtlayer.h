@@ -1,0 +1,16 @@
+#pragma once
+
+#include "emftxtinside.h"
+#include "pagespool_global.h"
+
+#include <set>
+
+// One layer of marks on a text run; no two of its ranges overlap.
+class PAGESPOOL_EXPORT EmfTxtLayer
+{
+public:
+    explicit EmfTxtLayer(qint32 layerId = 0) : id(layerId) {}
+
+    qint32 id;
+    std::set<EmfTxtInside> ranges;
+};
