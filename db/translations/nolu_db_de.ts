@@ -1,0 +1,48 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>DozDatabaseDriver</name>
+    <message>
+        <source>Not Supported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>DozDatabaseDriverManager</name>
+    <message>
+        <source>Database Files (</source>
+        <translation>Datenbank-Dateien (</translation>
+    </message>
+</context>
+<context>
+    <name>DozField</name>
+    <message>
+        <source>Bool</source>
+        <translation>Bool</translation>
+    </message>
+</context>
+<context>
+    <name>DozFirebird25Driver</name>
+    <message>
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use.</source>
+        <translation>Die Datenbank %1 wird benutzt.</translation>
+    </message>
+    <message>
+        <source>Cannot move the rescue file %1 aside.</source>
+        <translation>Die Sicherungsdatei %1 kann nicht beiseite gelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot move the database %1 aside.</source>
+        <translation>Die Datenbank %1 kann nicht beiseite gelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot put the restored database in place of %1.</source>
+        <translation>Die wiederhergestellte Datenbank kann nicht an die Stelle von %1 gesetzt werden.</translation>
+    </message>
+</context>
+</TS>
