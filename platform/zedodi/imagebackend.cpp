@@ -11,8 +11,21 @@
 namespace Zedodi {
 
 namespace {
-const double kDefaultDotsPerMm = 96.0 / 25.4;
+
+const double kDefaultDpi = 96.0;
+
+// Formats store dots per metre as whole numbers (96 dpi becomes 3780); a value within rounding of a
+// whole dpi is taken as that dpi, so a 96 dpi picture at scale 1 keeps one device pixel per pixel.
+double DotsPerMm(int dotsPerMetre)
+{
+    if (dotsPerMetre <= 0)
+        return kDefaultDpi / 25.4;
+    const double dpi = dotsPerMetre * 0.0254;
+    const double whole = qRound(dpi);
+    return (qAbs(dpi - whole) < 0.02 ? whole : dpi) / 25.4;
 }
+
+} // namespace
 
 ImageBackend::ImageBackend(bool tiff) : m_tiff(tiff) {}
 
@@ -36,8 +49,8 @@ bool ImageBackend::Open(const QString &path, int, QString *error)
         return false;
     if (m_image.format() != QImage::Format_ARGB32)
         m_image = m_image.convertToFormat(QImage::Format_ARGB32);
-    const double dpmmX = m_image.dotsPerMeterX() > 0 ? m_image.dotsPerMeterX() / 1000.0 : kDefaultDotsPerMm;
-    const double dpmmY = m_image.dotsPerMeterY() > 0 ? m_image.dotsPerMeterY() / 1000.0 : kDefaultDotsPerMm;
+    const double dpmmX = DotsPerMm(m_image.dotsPerMeterX());
+    const double dpmmY = DotsPerMm(m_image.dotsPerMeterY());
     m_sizeMm = QSizeF(m_image.width() / dpmmX, m_image.height() / dpmmY);
     return true;
 }

@@ -60,7 +60,7 @@ void ErrorHandler(VAD_HANDLE, int, void *user, int, int, int, int, const char *t
 
 } // namespace
 
-QString WritePdf(const QString &path, bool withA3)
+QString WritePdf(const QString &path, bool withA3, bool withText)
 {
     QPdfWriter writer(path);
     writer.setResolution(kWriterDpi);
@@ -70,11 +70,13 @@ QString WritePdf(const QString &path, bool withA3)
     painter.fillRect(QRect(Units(kRedBoxMm.x()), Units(kRedBoxMm.y()), Units(kRedBoxMm.width()),
                            Units(kRedBoxMm.height())),
                      Qt::red);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(Units(8.0));
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(Units(kTextBaselineMm.x()), Units(kTextBaselineMm.y())), QString::fromLatin1(kTextLine));
+    if (withText) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(Units(8.0));
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(Units(kTextBaselineMm.x()), Units(kTextBaselineMm.y())), QString::fromLatin1(kTextLine));
+    }
     if (withA3) {
         writer.setPageSize(QPageSize(QPageSize::A3));
         writer.setPageOrientation(QPageLayout::Landscape);

@@ -18,8 +18,8 @@ const QRectF kRedBoxMm(30.0, 40.0, 60.0, 25.0);
 const QPointF kTextBaselineMm(20.0, 150.0);
 const char kTextLine[] = "HELLO WORLD";
 
-// A4 portrait with a red box and one text line; with withA3, a second page in A3 landscape.
-QString WritePdf(const QString &path, bool withA3);
+// A4 portrait with a red box and (withText) one text line; with withA3, a second page in A3 landscape.
+QString WritePdf(const QString &path, bool withA3, bool withText = true);
 // A PDF whose security handler refuses the empty password.
 QString WriteLockedPdf(const QString &path);
 // A picture of w x h pixels at the given dots per inch in a Qt image format ("PNG", "JPG", "BMP").
