@@ -1,0 +1,27 @@
+#pragma once
+
+#include "nolu_view_global.h"
+#include "roadobject.h"
+
+#include <QList>
+#include <QUuid>
+
+class QDataStream;
+
+// The roads of a project.
+class NOLU_VIEW_EXPORT RoadObjects
+{
+public:
+    RoadObject *FindRoadObjectById(int id);
+    RoadObject *FindRoadObjectByUID(const QUuid &uuid);
+    bool HasAnyPolygons() const;
+
+    QList<RoadObject> roads;
+    // Set by the road layer once it has applied the stored road and segment colours.
+    bool colorsLoaded = false;
+    // Set by the holder after it has placed its copy on a page.
+    bool pointsFilled = false;
+};
+
+NOLU_VIEW_EXPORT QDataStream &operator<<(QDataStream &stream, const RoadObjects &roads);
+NOLU_VIEW_EXPORT QDataStream &operator>>(QDataStream &stream, RoadObjects &roads);
