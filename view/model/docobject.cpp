@@ -1,9 +1,0 @@
-#include "docobject.h"
-
-DocObject::DocObject()
-    : uuid(QUuid::createUuid())
-{
-    rotationCentre.SetNull();
-}
-
-DocObject::~DocObject() = default;
