@@ -4,15 +4,13 @@
 #include "dozdatabasedrivervisitor.h"
 #include "dozfirebirdadmin.h"
 #include "dozfirebirdqueryfactory.h"
-#include "dozsqlhelpers.h"
+#include "fbattachment.h"
 #include "filedatabaseutility.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryFile>
 
 namespace {
@@ -113,12 +111,17 @@ bool DozFirebird25Driver::CreateDatabase(const DozDatabaseConnectionParameters &
 
 bool DozFirebird25Driver::DeleteDatabase(const DozDatabaseConnectionParameters &parameters, QString &error)
 {
-    DozDatabaseConnection connection(parameters);
-    if (!connection.OpenDatabase(false))
-        return false;
-    QSqlQuery query(connection.Database());
-    if (!query.exec(QStringLiteral("DROP DATABASE"))) {
-        error = Ruv::MakeSqlErrorText(query);
+    {
+        DozDatabaseConnection connection(parameters);
+        if (!connection.OpenDatabase(false))
+            return false;
+    }
+    // Dropping is a call of the client library, not an SQL statement; it needs the only attachment.
+    Fb::Attachment attachment;
+    if (!attachment.Connect(Fb::DatabaseLocation{parameters.hostName, parameters.databaseName, parameters.userName,
+                                                 parameters.password, QString()})
+        || !attachment.Drop()) {
+        error = attachment.LastError();
         return false;
     }
     return true;

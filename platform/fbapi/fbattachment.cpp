@@ -114,6 +114,24 @@ bool Attachment::Disconnect()
     return !failed;
 }
 
+bool Attachment::Drop()
+{
+    if (m_handle == 0) {
+        m_lastError = QStringLiteral("Not connected to a database");
+        return false;
+    }
+    Status status;
+    isc_db_handle handle = m_handle;
+    if (isc_drop_database(status.vector(), &handle)) {
+        m_lastError = status.message();
+        // A refused drop keeps the attachment; it is ended so the object stays in one state.
+        Disconnect();
+        return false;
+    }
+    m_handle = 0;
+    return true;
+}
+
 bool Attachment::PageSize(int &pageSize)
 {
     if (m_handle == 0) {

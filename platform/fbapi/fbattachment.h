@@ -32,6 +32,8 @@ public:
                 const QString &collation, int sqlDialect);
     bool Connect(const DatabaseLocation &location);
     bool Disconnect();
+    // Removes the attached database, its file included; the attachment ends either way it goes.
+    bool Drop();
     bool IsConnected() const { return m_handle != 0; }
 
     bool PageSize(int &pageSize);

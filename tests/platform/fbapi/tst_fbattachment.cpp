@@ -17,6 +17,7 @@ private slots:
     void readOnlySwitchRoundTrip();
     void serviceOnMissingFileFails();
     void literalDoublesQuotes();
+    void dropRemovesFile();
 
 private:
     static Fb::DatabaseLocation location(const QString &path)
@@ -118,6 +119,24 @@ void TestFbAttachment::literalDoublesQuotes()
     QCOMPARE(Fb::SqlStringLiteral("a'b''c"), QString("'a''b''''c'"));
     QCOMPARE(Fb::ConnectionString("", "/x.fdb"), QString("/x.fdb"));
     QCOMPARE(Fb::ConnectionString("127.0.0.1", "/x.fdb"), QString("127.0.0.1:/x.fdb"));
+}
+
+void TestFbAttachment::dropRemovesFile()
+{
+    NoluTest::TestFolder folder;
+    const QString path = folder.filePath("drop.fdb");
+    Fb::Attachment attachment;
+    QVERIFY(!attachment.Drop());
+    QVERIFY(attachment.Create(location(path), 16384, "UTF8", "UNICODE_CI", 3));
+    // Another attachment keeps the database in use.
+    Fb::Attachment other;
+    QVERIFY(other.Connect(location(path)));
+    QVERIFY(!attachment.Drop());
+    QVERIFY(!attachment.IsConnected());
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(other.Drop());
+    QVERIFY(!other.IsConnected());
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 NOLU_TEST_MAIN(TestFbAttachment)
