@@ -35,12 +35,22 @@ int FloorDiv(int a, int b)
 
 qint64 TileKey(int row, int col)
 {
-    return (qint64(row) << 32) | quint32(col);
+    return qint64((quint64(quint32(row)) << 32) | quint32(col));
+}
+
+int TileRow(qint64 key)
+{
+    return qint32(quint32(quint64(key) >> 32));
+}
+
+int TileColumn(qint64 key)
+{
+    return qint32(quint32(quint64(key) & 0xffffffffu));
 }
 
 int TileId(int row, int col)
 {
-    return ((row & 0xffff) << 15) | (col & 0x7fff);
+    return int((quint32(row) & 0xffffu) << 15 | (quint32(col) & 0x7fffu));
 }
 
 bool MatchesMagic(VAD_DOCTYPE type, const QByteArray &head)
@@ -806,8 +816,8 @@ int KitInstance::GetTiles(int window, int *len, char *buffer)
         if (HasDocument())
             geometry.reset(new PageGeometry(Params(*w)));
         for (const qint64 key : w->deliveredOrder) {
-            const int row = int(key >> 32);
-            const int col = int(qint32(quint32(key & 0xffffffffu)));
+            const int row = TileRow(key);
+            const int col = TileColumn(key);
             const QRect rect = QRect(QPoint(col * tile.width(), row * tile.height()), tile).translated(-origin);
             const int page = geometry ? geometry->PageAtY(row * tile.height() + tile.height() / 2) : 0;
             text += QStringLiteral("T%1_%2 %3 1 %4 %5 0 %6 %7 %8 %9\n")

@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QtMath>
 
+#include <mutex>
 #include <new>
 
 namespace Zedodi {
@@ -39,6 +40,18 @@ void CollectLayers(QAbstractItemModel *model, const QModelIndex &parent, int par
     }
 }
 
+// Poppler fills process-wide colour-management state lazily on its first render; two first renders
+// on different threads race on it. One small render before any worker runs fills it once.
+void PrepareProcessWideState(Poppler::Document *doc)
+{
+    static std::once_flag once;
+    std::call_once(once, [doc] {
+        std::unique_ptr<Poppler::Page> page(doc->page(0));
+        if (page)
+            page->renderToImage(1.0, 1.0, 0, 0, 1, 1);
+    });
+}
+
 } // namespace
 
 PdfBackend::PdfBackend() = default;
@@ -67,6 +80,7 @@ bool PdfBackend::Open(const QString &path, int workers, QString *error)
         *error = QStringLiteral("invalid password");
         return false;
     }
+    PrepareProcessWideState(m_query.get());
     const int count = m_query->numPages();
     m_pageSizes.clear();
     for (int i = 0; i < count; ++i) {
