@@ -15,6 +15,7 @@
 #include <QtMath>
 
 #include <cstring>
+#include <new>
 
 namespace Zedodi {
 
@@ -151,11 +152,13 @@ KitInstance::~KitInstance()
 
 void KitInstance::Shutdown()
 {
-    m_closing = true;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_closing = true;
         for (auto &entry : m_windows)
             ++entry.second.pulse->epoch;
+        m_processIdle.notify_all();
+        m_paintIdle.notify_all();
     }
     // The painter waits for render tasks, so it stops before the render workers do.
     if (m_painter)
@@ -329,36 +332,38 @@ int KitInstance::ProcessPage(int page, bool invalidate)
 int KitInstance::StopInterpreter()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_stoppedSerial = m_processSerial.load();
+    const quint64 last = m_processSerial.load();
+    m_stoppedSerial = last;
+    // Every job started so far ends (each with its page-done state) before the call returns.
     if (m_processor && !m_processor->IsCurrent())
-        m_processIdle.wait(lock, [this] { return !m_processing; });
+        m_processIdle.wait(lock, [this, last] { return m_finishedSerial >= last || m_closing; });
     return 0;
 }
 
 void KitInstance::ExecuteProcess(const ProcessJob &job)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_processing = true;
-    }
     const auto aborted = [this, &job] {
         return m_closing || m_stoppedSerial >= job.serial || m_processSerial != job.serial;
     };
     QElapsedTimer timer;
     timer.start();
-    if (!aborted()) {
-        SendProgress(0);
-        const QVector<PageChar> chars = PageTextFor(job.page, aborted);
+    try {
         if (!aborted()) {
-            SendProgress(50);
-            StoreText(job.page, chars);
-            SendProgress(100);
+            SendProgress(0);
+            const QVector<PageChar> chars = PageTextFor(job.page, aborted);
+            if (!aborted()) {
+                SendProgress(50);
+                StoreText(job.page, chars);
+                SendProgress(100);
+            }
         }
+    } catch (const std::bad_alloc &) {
+        ReportError(0, 2, "Not enough memory!");
     }
     m_runtime = int(timer.elapsed());
     SendState(VAD_STATE_PAGE_DONE);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_processing = false;
+    m_finishedSerial = job.serial;
     m_processIdle.notify_all();
 }
 
@@ -550,7 +555,16 @@ int KitInstance::Paint(int window, const QRect &rect)
         request.progress = w->progressHandler;
         request.progressUser = w->progressUser;
     }
-    m_painter->Post([this, request] { ExecutePaint(request); });
+    m_painter->Post([this, request] {
+        try {
+            ExecutePaint(request);
+        } catch (const std::bad_alloc &) {
+            ReportError(request.window, 2, "Not enough memory!");
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_painting = false;
+            m_paintIdle.notify_all();
+        }
+    });
     return 0;
 }
 

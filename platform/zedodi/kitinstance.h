@@ -115,6 +115,7 @@ private:
     std::atomic<int> m_runtime{0};
     std::atomic<quint64> m_processSerial{0};
     std::atomic<quint64> m_stoppedSerial{0};
+    quint64 m_finishedSerial = 0;   // the last processing job that sent its page-done state
     std::atomic<bool> m_debug{false};
 
     mutable std::mutex m_mutex;
@@ -136,7 +137,6 @@ private:
     QStringList m_layerLines;
     int m_paintingWindow = 0;          // window whose request the painter runs; see m_paintIdle
     bool m_painting = false;
-    bool m_processing = false;
     std::condition_variable m_paintIdle;
     std::condition_variable m_processIdle;
 

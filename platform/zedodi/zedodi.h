@@ -34,9 +34,13 @@
  *              Everything exchanged with the caller is relative to the viewport's top-left corner: the
  *              rectangles of state-3 tiles, the rectangle given to vgPaint, the device rectangles of
  *              vgGetDeviceMediaSize and vgGetTiles, and the device points of the coordinate conversions.
- * Tiles        The tile grid is anchored at device (0, 0). vgPaint delivers through the paint handler
- *              every tile that touches the rectangle (plus the tiling margin in tiles) and was not yet
- *              delivered in the window's current generation, then state 2. Pixels are 32-bit
+ *              vgSetViewport with multiPage 1 shows every page of the stack; with 0 only the anchor page
+ *              is drawn and the rest is transparency colour (coordinates still follow the stack).
+ * Tiles        The tile grid is anchored at device (0, 0). vgPaint always works asynchronously: it
+ *              delivers through the paint handler every tile that touches the rectangle (plus the tiling
+ *              margin in tiles) and was not yet delivered in the window's current generation, then
+ *              state 2. Requests of a window are served in order; after vgStopPainting returns, no tile
+ *              of an earlier request arrives and the next vgPaint delivers what was left out. Pixels are 32-bit
  *              non-premultiplied ARGB (0xAARRGGBB as a native uint32), rows without padding; a tile id
  *              is stable for (generation, row, column). The generation moves on with every setter that
  *              changes pixels (scale, fit, rotation, borders, media, content offset, tile size,
@@ -48,8 +52,10 @@
  *              its own; the callbacks run there, never while the kit holds a lock that a call needs.
  *              vgCleanup and vgStopPainting cancel and wait for outstanding work; no callback starts
  *              after vgCleanup has returned (do not call either from inside a callback).
- * Processing   vgProcessPage starts reading a page (text, layers) and returns; the end comes as state 4
- *              through the state handler, also when vgStopInterpreter ends it early.
+ * Processing   vgProcessPage makes the page the anchor page, starts reading its text in the background
+ *              and returns; every call ends with exactly one state 4 through the state handler, also when
+ *              vgStopInterpreter ends it early. When vgStopInterpreter returns, every page started before
+ *              it has sent its state 4.
  * Errors       Reported through the error handler as Latin-1 text in the eighth argument; a locked PDF
  *              reports "invalid password" before vgSetDocumentW fails; a failed allocation reports
  *              "Not enough memory!". Functions this build does not offer fail with "not supported".

@@ -44,6 +44,7 @@ private slots:
     void conversionsRoundTrip();
     void conversionsAreRelativeToViewport();
     void mediaOverrideAndContentOffset();
+    void contentBoxBoundsTheDrawing();
 
 private:
     NoluTest::TestFolder m_folder;
@@ -301,6 +302,30 @@ void TestZedodiGeometry::mediaOverrideAndContentOffset()
     QVERIFY(qAbs((y0 - y1) - 18.9) <= 1.0);
     QCOMPARE(vgSetMedia(m_inst, kWindow, 9, &media, 0, 0), -1);
     QCOMPARE(vgSetContentOffset(m_inst, 555, 1, 0, 0), -1);
+}
+
+void TestZedodiGeometry::contentBoxBoundsTheDrawing()
+{
+    const QString path = WritePdf(m_folder.filePath("box.pdf"), false, false);
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), 0);
+    VAD_MEDIA media{};
+    QCOMPARE(vgGetMedia(inst, 0, 1, &media, 0, 0), 0);
+    double left = 0, bottom = 0, right = 0, top = 0;
+    QCOMPARE(vgGetContentBox(inst, 1, &left, &bottom, &right, &top), 0);
+    // Left, bottom, right, top with y up, within the coarse render's pixel of about 0.7 mm.
+    const QRectF box = kRedBoxMm;
+    const double slack = 1.0;
+    QVERIFY2(qAbs(left - box.left()) < slack && qAbs(right - box.right()) < slack,
+             qPrintable(QStringLiteral("%1 .. %2").arg(left).arg(right)));
+    QVERIFY2(qAbs(top - (media.height - box.top())) < slack && qAbs(bottom - (media.height - box.bottom())) < slack,
+             qPrintable(QStringLiteral("%1 .. %2").arg(bottom).arg(top)));
+    int images = -1;
+    QCOMPARE(vgGetPageImageCount(inst, 1, &images), 0);
+    QCOMPARE(images, 0);
+    QCOMPARE(vgGetContentBox(inst, 2, &left, &bottom, &right, &top), -1);
+    QCOMPARE(vgCleanup(inst), 0);
 }
 
 NOLU_TEST_MAIN(TestZedodiGeometry)

@@ -67,6 +67,8 @@ private slots:
     void userPointerIsTakenPerRequest();
     void pixelsMatchControlImage_data();
     void pixelsMatchControlImage();
+    void viewportFlagChoosesPages_data();
+    void viewportFlagChoosesPages();
     void stopPaintingEndsDelivery();
     void stopInterpreterEndsProcessingWithPageDone();
     void cleanupWithPaintsInFlight();
@@ -353,6 +355,42 @@ void TestZedodiPaint::pixelsMatchControlImage()
                         QStringLiteral("zedodi_%1_%2").arg(picture ? "picture" : "pdf").arg(rotation));
 }
 
+void TestZedodiPaint::viewportFlagChoosesPages_data()
+{
+    QTest::addColumn<int>("multiPage");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<QRgb>("pageTwoBox");
+    QTest::addColumn<QRgb>("pageOneBox");
+
+    const QRgb grey = qRgb(0x80, 0x80, 0x80);
+    QTest::newRow("all pages") << 1 << 1 << qRgb(0, 0, 255) << qRgb(255, 0, 0);
+    QTest::newRow("anchor page only") << 0 << 1 << grey << qRgb(255, 0, 0);
+    QTest::newRow("anchor page 2 only") << 0 << 2 << qRgb(0, 0, 255) << grey;
+}
+
+void TestZedodiPaint::viewportFlagChoosesPages()
+{
+    QFETCH(int, multiPage);
+    QFETCH(int, anchor);
+    QFETCH(QRgb, pageTwoBox);
+    QFETCH(QRgb, pageOneBox);
+    QCOMPARE(vgSetPageTransparencyColor(m_inst, 0x808080), 0);
+    QCOMPARE(vgProcessPage(m_inst, anchor, 1), 0);
+    QTRY_COMPARE(m_recorder.pageDone.load(), 1);
+    // Page 1 (280 rows) and the top of page 2, where a blue box lies 10 mm from its top-left corner.
+    const int pageOneTop = anchor == 1 ? 0 : -280;
+    const QRect viewport(0, pageOneTop, 400, 340);
+    QCOMPARE(vgSetViewport(m_inst, kWindow, multiPage, viewport.left(), viewport.top(), viewport.right(),
+                           viewport.bottom(), 0),
+             0);
+    QCOMPARE(vgPaint(m_inst, kWindow, 0, 0, viewport.width() - 1, viewport.height() - 1, 1, 6, 1), 0);
+    QTRY_COMPARE(m_recorder.done.load(), 1);
+    const QImage image = Compose(m_recorder.Tiles(), viewport.size());
+    const double k = 96.0 / 25.4 * 0.25;
+    QCOMPARE(image.pixel(qRound(20 * k), 280 + qRound(20 * k)), pageTwoBox);
+    QCOMPARE(image.pixel(qRound(50 * k), qRound(50 * k)), pageOneBox);
+}
+
 void TestZedodiPaint::stopPaintingEndsDelivery()
 {
     QCOMPARE(vgSetScale(m_inst, kWindow, 3.0, 3.0), 0);
@@ -379,19 +417,26 @@ void TestZedodiPaint::stopPaintingEndsDelivery()
 
 void TestZedodiPaint::stopInterpreterEndsProcessingWithPageDone()
 {
+    // When the stop returns, every page started before it has ended with page-done, once.
+    int started = 0;
     for (int page : {1, 2, 1, 2, 2}) {
         QCOMPARE(vgProcessPage(m_inst, page, 1), 0);
+        ++started;
         QCOMPARE(vgStopInterpreter(m_inst), 0);
+        QCOMPARE(m_recorder.pageDone.load(), started);
     }
-    QTRY_COMPARE(m_recorder.pageDone.load(), 5);
+    QCOMPARE(vgProcessPage(m_inst, 1, 1), 0);
+    QCOMPARE(vgProcessPage(m_inst, 2, 1), 0);
+    QCOMPARE(vgStopInterpreter(m_inst), 0);
+    QCOMPARE(m_recorder.pageDone.load(), 7);
     QTest::qWait(50);
-    QCOMPARE(m_recorder.pageDone.load(), 5);
+    QCOMPARE(m_recorder.pageDone.load(), 7);
     QVERIFY(m_recorder.errors.empty());
     QCOMPARE(vgProcessPage(m_inst, 3, 1), -1);
     QCOMPARE(vgProcessPage(m_inst, 0, 1), -1);
 
     QCOMPARE(vgProcessPage(m_inst, 2, 0), 0);
-    QTRY_COMPARE(m_recorder.pageDone.load(), 6);
+    QTRY_COMPARE(m_recorder.pageDone.load(), 8);
     QVERIFY(vgRuntime(m_inst) >= 0);
 }
 
