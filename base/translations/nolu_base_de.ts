@@ -54,4 +54,11 @@
         <translation>Umschalttaste nicht erlaubt</translation>
     </message>
 </context>
+<context>
+    <name>FilenameValidator</name>
+    <message>
+        <source>A project file name can't contain any of the following characters: </source>
+        <translation>Ein Projektdateiname darf keines der folgenden Zeichen enthalten: </translation>
+    </message>
+</context>
 </TS>
