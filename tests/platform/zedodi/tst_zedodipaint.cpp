@@ -67,6 +67,7 @@ private slots:
     void userPointerIsTakenPerRequest();
     void pixelsMatchControlImage_data();
     void pixelsMatchControlImage();
+    void cropShowsOnlyTheCroppedPart();
     void viewportFlagChoosesPages_data();
     void viewportFlagChoosesPages();
     void stopPaintingEndsDelivery();
@@ -353,6 +354,32 @@ void TestZedodiPaint::pixelsMatchControlImage()
     }
     NOLU_COMPARE_IMAGES(actual, expected, 60, 0.01,
                         QStringLiteral("zedodi_%1_%2").arg(picture ? "picture" : "pdf").arg(rotation));
+}
+
+void TestZedodiPaint::cropShowsOnlyTheCroppedPart()
+{
+    QCOMPARE(vgCleanup(m_inst), 0);
+    Open(m_plainPdf, VAD_DOC_PDF);
+    VAD_MEDIA media{};
+    QCOMPARE(vgGetMedia(m_inst, kWindow, 1, &media, 0, 0), 0);
+    const double pageHeight = media.height;
+    // Crop to the red box: its size as media, its lower-left corner moved to the origin.
+    media.width = kRedBoxMm.width();
+    media.height = kRedBoxMm.height();
+    QCOMPARE(vgSetMedia(m_inst, kWindow, 1, &media, 0, 0), 0);
+    QCOMPARE(vgSetContentOffset(m_inst, kWindow, 1, -kRedBoxMm.left(), -(pageHeight - kRedBoxMm.bottom())), 0);
+    QCOMPARE(vgSetPageTransparencyColor(m_inst, 0x808080), 0);
+    QCOMPARE(vgSetBorder(m_inst, kWindow, 2, 2, 2, 2), 0);
+    const QSize device = DeviceSize(m_inst);
+    QCOMPARE(device, QSize(226 + 4, 94 + 4));
+    QCOMPARE(vgSetViewport(m_inst, kWindow, 0, 0, 0, device.width() - 1, device.height() - 1, 0), 0);
+    QCOMPARE(vgPaint(m_inst, kWindow, 0, 0, device.width() - 1, device.height() - 1, 1, 6, 1), 0);
+    QTRY_COMPARE(m_recorder.done.load(), 1);
+    const QImage actual = Compose(m_recorder.Tiles(), device);
+    QImage expected(device, QImage::Format_ARGB32);
+    expected.fill(QColor(0x80, 0x80, 0x80));
+    QPainter(&expected).fillRect(QRect(2, 2, 226, 94), Qt::red);
+    NOLU_COMPARE_IMAGES(actual, expected, 60, 0.02, QStringLiteral("zedodi_crop"));
 }
 
 void TestZedodiPaint::viewportFlagChoosesPages_data()
