@@ -13,6 +13,7 @@ private slots:
     void initTestCase();
     void pdfPagesAndMedia();
     void pageInfoTwoCalls();
+    void pageInfoListsLayers();
     void lockedPdfReportsInvalidPassword();
     void declaredTypeMustMatchFile_data();
     void declaredTypeMustMatchFile();
@@ -77,6 +78,22 @@ void TestZedodiDocument::pageInfoTwoCalls()
     QCOMPARE(fields.at(0), QStringLiteral("Media:"));
     QVERIFY(qAbs(fields.at(1).toDouble() - 420.0) < 0.2);
     QVERIFY(qAbs(fields.at(2).toDouble() - 297.0) < 0.2);
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+void TestZedodiDocument::pageInfoListsLayers()
+{
+    const QString path = WriteLayeredPdf(m_folder.filePath("layers.pdf"));
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), 0);
+    int len = 0;
+    QCOMPARE(vgGetPageInfoW(inst, 1, &len, nullptr), 0);
+    std::vector<VAD_WCHAR> buffer(static_cast<size_t>(len));
+    QCOMPARE(vgGetPageInfoW(inst, 1, &len, buffer.data()), 0);
+    const QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer.data()), len).split('\n');
+    QCOMPARE(lines, QStringList() << QStringLiteral("Media: 209.903 297.039") << QStringLiteral("Layer: 1 1 0 Walls")
+                                  << QStringLiteral("Layer: 2 0 1 Doors"));
     QCOMPARE(vgCleanup(inst), 0);
 }
 

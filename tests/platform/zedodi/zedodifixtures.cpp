@@ -58,6 +58,27 @@ void ErrorHandler(VAD_HANDLE, int, void *user, int, int, int, int, const char *t
     recorder->errors.push_back(QByteArray(text));
 }
 
+// Objects are numbered from 1 in list order; the catalog comes first.
+QString WriteRawPdf(const QString &path, const QList<QByteArray> &objects, const QByteArray &trailerExtra)
+{
+    QByteArray pdf = "%PDF-1.5\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const int xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R" + trailerExtra + " >>\n";
+    pdf += "startxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return QString();
+    return path;
+}
+
 } // namespace
 
 QString WritePdf(const QString &path, bool withA3, bool withText)
@@ -87,31 +108,26 @@ QString WritePdf(const QString &path, bool withA3, bool withText)
     return path;
 }
 
+
 QString WriteLockedPdf(const QString &path)
 {
-    const QByteArray filler(32, 'Z');
-    QList<QByteArray> objects;
-    objects << "<< /Type /Catalog /Pages 2 0 R >>"
-            << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
-            << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>"
-            << "<< /Filter /Standard /V 1 /R 2 /O <" + filler.toHex() + "> /U <" + filler.toHex() + "> /P -4 >>";
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const int xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (int offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
-           " /Root 1 0 R /Encrypt 4 0 R /ID [<00112233445566778899aabbccddeeff><00112233445566778899aabbccddeeff>] >>\n";
-    pdf += "startxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return QString();
-    return path;
+    const QByteArray filler = QByteArray(32, 'Z').toHex();
+    return WriteRawPdf(path,
+                       {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
+                        "<< /Filter /Standard /V 1 /R 2 /O <" + filler + "> /U <" + filler + "> /P -4 >>"},
+                       " /Encrypt 4 0 R /ID [<00112233445566778899aabbccddeeff><00112233445566778899aabbccddeeff>]");
+}
+
+QString WriteLayeredPdf(const QString &path)
+{
+    return WriteRawPdf(path,
+                       {"<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [4 0 R 5 0 R] "
+                        "/D << /Order [4 0 R [5 0 R]] /OFF [5 0 R] >> >> >>",
+                        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
+                        "<< /Type /OCG /Name (Walls) >>", "<< /Type /OCG /Name (Doors) >>"},
+                       QByteArray());
 }
 
 QString WritePicture(const QString &path, const char *format, int w, int h, int dpi, QColor colour)

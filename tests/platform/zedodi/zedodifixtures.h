@@ -22,6 +22,8 @@ const char kTextLine[] = "HELLO WORLD";
 QString WritePdf(const QString &path, bool withA3, bool withText = true);
 // A PDF whose security handler refuses the empty password.
 QString WriteLockedPdf(const QString &path);
+// One A4 page with the optional content layers "Walls" (shown) and, below it, "Doors" (hidden).
+QString WriteLayeredPdf(const QString &path);
 // A picture of w x h pixels at the given dots per inch in a Qt image format ("PNG", "JPG", "BMP").
 QString WritePicture(const QString &path, const char *format, int w, int h, int dpi, QColor colour);
 // A 1 x 1 GIF (Qt has no GIF writer).
