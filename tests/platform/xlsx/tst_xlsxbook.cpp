@@ -1,0 +1,386 @@
+#include "nolutestsupport.h"
+#include "workbookinspector.h"
+
+#include "xlsxbook.h"
+#include "xlsxfont.h"
+#include "xlsxformat.h"
+#include "xlsxsheet.h"
+
+#include <QJsonArray>
+
+using xlsx::Book;
+using xlsx::CellType;
+using xlsx::Sheet;
+
+class TestXlsxBook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sheetNames_data();
+    void sheetNames();
+    void datePack_data();
+    void datePack();
+    void addresses_data();
+    void addresses();
+    void badAddresses_data();
+    void badAddresses();
+    void roundTripKeepsValuesAndFormats();
+    void independentReaderSeesLayoutAndPageSetup();
+    void readsWorkbookOfAnotherWriter();
+    void loadFailures_data();
+    void loadFailures();
+    void saveFailureKeepsExistingFile();
+
+private:
+    NoluTest::TestFolder m_folder;
+};
+
+void TestXlsxBook::sheetNames_data()
+{
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain") << "" << "Data" << true;
+    QTest::newRow("umlauts and spaces") << "" << "Grüße Ä 1" << true;
+    QTest::newRow("31 characters") << "" << QString(31, 'x') << true;
+    QTest::newRow("32 characters") << "" << QString(32, 'x') << false;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("slash") << "" << "a/b" << false;
+    QTest::newRow("brackets") << "" << "a[1]" << false;
+    QTest::newRow("leading quote") << "" << "'a" << false;
+    QTest::newRow("same name other case") << "Data" << "DATA" << false;
+    QTest::newRow("different name") << "Data" << "Data2" << true;
+}
+
+void TestXlsxBook::sheetNames()
+{
+    QFETCH(QString, existing);
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    Book book;
+    if (!existing.isEmpty())
+        QVERIFY(book.addSheet(existing));
+    const int before = book.sheetCount();
+    Sheet *sheet = book.addSheet(name);
+    QCOMPARE(sheet != nullptr, accepted);
+    QCOMPARE(book.sheetCount(), before + (accepted ? 1 : 0));
+    QCOMPARE(book.errorMessage().isEmpty(), accepted);
+}
+
+void TestXlsxBook::datePack_data()
+{
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<double>("serial");
+    QTest::newRow("first day") << QDateTime(QDate(1900, 1, 1), QTime(0, 0)) << 1.0;
+    QTest::newRow("before the false leap day") << QDateTime(QDate(1900, 2, 28), QTime(0, 0)) << 59.0;
+    QTest::newRow("after the false leap day") << QDateTime(QDate(1900, 3, 1), QTime(0, 0)) << 61.0;
+    QTest::newRow("15 March 2023") << QDateTime(QDate(2023, 3, 15), QTime(0, 0)) << 45000.0;
+    QTest::newRow("with time") << QDateTime(QDate(2020, 1, 31), QTime(13, 5, 9)) << 43861.54524305555;
+}
+
+void TestXlsxBook::datePack()
+{
+    QFETCH(QDateTime, when);
+    QFETCH(double, serial);
+    const QDate d = when.date();
+    const QTime t = when.time();
+    QCOMPARE(Book::datePack(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()), serial);
+    QCOMPARE(Book::datePack(0, 0, 0, 18, 0, 0), 0.75);
+}
+
+void TestXlsxBook::addresses_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("A1") << 0 << 0 << "A1";
+    QTest::newRow("B2") << 1 << 1 << "B2";
+    QTest::newRow("Z") << 0 << 25 << "Z1";
+    QTest::newRow("AA") << 0 << 26 << "AA1";
+    QTest::newRow("ZZ") << 0 << 701 << "ZZ1";
+    QTest::newRow("AAA") << 0 << 702 << "AAA1";
+    QTest::newRow("last cell") << 1048575 << 16383 << "XFD1048576";
+}
+
+void TestXlsxBook::addresses()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, address);
+    QCOMPARE(Sheet::rowColToAddr(row, col), address);
+    int r = -1, c = -1;
+    QVERIFY(Sheet::addrToRowCol(address, &r, &c));
+    QCOMPARE(r, row);
+    QCOMPARE(c, col);
+    QVERIFY(Sheet::addrToRowCol(Sheet::rowColToAddr(row, col, false, false), &r, &c));
+    QCOMPARE(r, row);
+}
+
+void TestXlsxBook::badAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("empty") << "";
+    QTest::newRow("digits first") << "1A";
+    QTest::newRow("row zero") << "A0";
+    QTest::newRow("column past the last") << "XFE1";
+    QTest::newRow("row past the last") << "A1048577";
+    QTest::newRow("trailing text") << "A1B";
+    QTest::newRow("lower case") << "a1";
+}
+
+void TestXlsxBook::badAddresses()
+{
+    QFETCH(QString, address);
+    int r = -1, c = -1;
+    QVERIFY(!Sheet::addrToRowCol(address, &r, &c));
+    QCOMPARE(Sheet::rowColToAddr(-1, 0), QString());
+}
+
+void TestXlsxBook::roundTripKeepsValuesAndFormats()
+{
+    const QStringList texts = {QStringLiteral("  leading and trailing  "),
+                               QStringLiteral("control\x01" "char"), QStringLiteral("_x0041_ literal"),
+                               QStringLiteral("Grüße € <b>&amp;</b>"), QString(5000, QChar('w')),
+                               QStringLiteral("line\nbreak")};
+    Book book;
+    Sheet *first = book.addSheet(QStringLiteral("First"));
+    Sheet *second = book.addSheet(QStringLiteral("Second"));
+    xlsx::Font *font = book.addFont();
+    font->setStrikeOut(true);
+    xlsx::Format *fill = book.addFormat();
+    fill->setFillPattern(xlsx::FillPattern::Solid);
+    fill->setPatternForegroundColor(qRgb(0x12, 0x34, 0x56));
+    fill->setFont(font);
+    for (int i = 0; i < texts.size(); ++i)
+        QVERIFY(first->writeStr(i, 0, texts[i]));
+    QVERIFY(first->writeNum(0, 1, 0.1));
+    QVERIFY(first->writeNum(1, 1, -1e20, fill));
+    QVERIFY(first->writeBool(2, 1, true));
+    QVERIFY(first->writeBool(3, 1, false));
+    QVERIFY(first->writeBlank(4, 1, fill));
+    QVERIFY(second->writeStr(9, 4, QStringLiteral("far")));
+    QVERIFY(!second->writeNum(Sheet::MaxRows, 0, 1));
+    book.setActiveSheet(1);
+
+    const QString path = m_folder.filePath(QStringLiteral("roundtrip.xlsx"));
+    QVERIFY2(book.save(path), qPrintable(book.errorMessage()));
+    // Saving again over the first file works too.
+    QVERIFY2(book.save(path), qPrintable(book.errorMessage()));
+
+    Book loaded;
+    QVERIFY2(loaded.load(path), qPrintable(loaded.errorMessage()));
+    QCOMPARE(loaded.sheetCount(), 2);
+    QCOMPARE(loaded.activeSheet(), 1);
+    const Sheet *s = loaded.sheet(0);
+    QCOMPARE(s->name(), QStringLiteral("First"));
+    QCOMPARE(s->lastRow(), texts.size());
+    QCOMPARE(s->lastCol(), 2);
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(s->readStr(i, 0), texts[i]);
+    QCOMPARE(s->cellType(0, 1), CellType::Number);
+    QCOMPARE(s->readNum(0, 1), 0.1);
+    QCOMPARE(s->readNum(1, 1), -1e20);
+    QCOMPARE(s->cellType(2, 1), CellType::Boolean);
+    QVERIFY(s->readBool(2, 1));
+    QVERIFY(!s->readBool(3, 1));
+    QCOMPARE(s->cellType(4, 1), CellType::Blank);
+    QCOMPARE(s->cellType(5, 1), CellType::Empty);
+    QVERIFY(!s->cellFormat(0, 1));
+    const xlsx::Format *format = s->cellFormat(1, 1);
+    QVERIFY(format);
+    QVERIFY(format->hasPatternForegroundColor());
+    QCOMPARE(format->patternForegroundColor(), qRgb(0x12, 0x34, 0x56));
+    QVERIFY(format->font() && format->font()->strikeOut());
+    QCOMPARE(loaded.sheet(1)->readStr(9, 4), QStringLiteral("far"));
+    QCOMPARE(loaded.sheet(1)->lastRow(), 10);
+    QCOMPARE(loaded.sheet(1)->lastCol(), 5);
+
+    QString error;
+    const QJsonObject seen = WorkbookInspector::dump(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonObject cells = WorkbookInspector::sheet(seen, 0).value("cells").toObject();
+    QCOMPARE(cells.value("A1").toObject().value("value").toString(), texts[0]);
+    QCOMPARE(cells.value("A4").toObject().value("value").toString(), texts[3]);
+    QCOMPARE(cells.value("A5").toObject().value("value").toString().size(), 5000);
+    QCOMPARE(cells.value("B3").toObject().value("value").toBool(), true);
+    QCOMPARE(cells.value("B2").toObject().value("fill").toString(), QStringLiteral("FF123456"));
+}
+
+void TestXlsxBook::independentReaderSeesLayoutAndPageSetup()
+{
+    Book book;
+    Sheet *sheet = book.addSheet(QStringLiteral("Layout"));
+    book.addSheet(QStringLiteral("Other's"));
+    xlsx::Font *font = book.addFont();
+    font->setName(QStringLiteral("Arial"));
+    font->setSize(14);
+    font->setBold(true);
+    font->setItalic(true);
+    font->setUnderline(xlsx::Underline::Single);
+    font->setColor(qRgb(255, 255, 255));
+    xlsx::Format *format = book.addFormat();
+    format->setFont(font);
+    format->setNumFormat(book.addCustomNumFormat(QStringLiteral("d.mm.yyyy")));
+    format->setAlignH(xlsx::AlignH::Center);
+    format->setAlignV(xlsx::AlignV::Top);
+    format->setWrap(true);
+    format->setBorder(xlsx::BorderStyle::Thin);
+    format->setLocked(false);
+    QCOMPARE(book.addCustomNumFormat(QStringLiteral("d.mm.yyyy")), format->numFormat());
+    sheet->writeNum(0, 0, 43861, format);
+    sheet->writeStr(1, 0, QStringLiteral("merged"));
+    sheet->setMerge(1, 2, 0, 3);
+    sheet->split(1, 2);
+    sheet->setAutoFilter(0, 9, 0, 3);
+    sheet->setPrintArea(0, 19, 0, 4);
+    sheet->setCol(0, 5, 10);
+    sheet->setCol(2, 2, 30);
+    sheet->setRow(3, 49.2, nullptr, true);
+    sheet->setTabColor(qRgb(255, 0, 0));
+    sheet->setDisplayGridlines(false);
+    sheet->setPrintGridlines(true);
+    sheet->setHCenter(true);
+    sheet->setLandscape(true);
+    sheet->setPaper(xlsx::Paper::A3);
+    sheet->setPrintFit(1, 0);
+    sheet->setMarginTop(1);
+    sheet->setHeader(QStringLiteral("&CHead"), 0.5);
+    sheet->setFooter(QStringLiteral("&RPage &P"), 0.25);
+    sheet->setProtect(true, QStringLiteral("kem7260"));
+    book.sheet(1)->setProtect(true, QStringLiteral("secret"),
+                              xlsx::EnhancedProtection::FormatCells | xlsx::EnhancedProtection::Sort);
+
+    const QString path = m_folder.filePath(QStringLiteral("layout.xlsx"));
+    QVERIFY2(book.save(path), qPrintable(book.errorMessage()));
+    QString error;
+    const QJsonObject seen = WorkbookInspector::dump(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonObject s = WorkbookInspector::sheet(seen, 0);
+    const QJsonObject a1 = s.value("cells").toObject().value("A1").toObject();
+    QCOMPARE(a1.value("value").toString(), QStringLiteral("2020-01-31T00:00:00"));
+    QCOMPARE(a1.value("format").toString(), QStringLiteral("d.mm.yyyy"));
+    QCOMPARE(a1.value("fontName").toString(), QStringLiteral("Arial"));
+    QCOMPARE(a1.value("fontSize").toDouble(), 14.0);
+    QVERIFY(a1.value("bold").toBool() && a1.value("italic").toBool());
+    QCOMPARE(a1.value("underline").toString(), QStringLiteral("single"));
+    QCOMPARE(a1.value("fontColor").toString(), QStringLiteral("FFFFFFFF"));
+    QCOMPARE(a1.value("horizontal").toString(), QStringLiteral("center"));
+    QCOMPARE(a1.value("vertical").toString(), QStringLiteral("top"));
+    QVERIFY(a1.value("wrap").toBool());
+    QCOMPARE(a1.value("border").toString(), QStringLiteral("thin"));
+    QCOMPARE(a1.value("locked").toBool(), false);
+    QCOMPARE(s.value("merges").toArray(), QJsonArray({"A2:D3"}));
+    QCOMPARE(s.value("freeze").toString(), QStringLiteral("C2"));
+    QCOMPARE(s.value("autoFilter").toString(), QStringLiteral("A1:D10"));
+    QCOMPARE(s.value("printArea").toArray(), QJsonArray({"$A$1:$E$20"}));
+    QCOMPARE(s.value("tabColor").toString(), QStringLiteral("FFFF0000"));
+    QCOMPARE(s.value("widths").toObject().value("B").toDouble(), 10.0);
+    QCOMPARE(s.value("widths").toObject().value("C").toDouble(), 30.0);
+    QCOMPARE(s.value("widths").toObject().value("F").toDouble(), 10.0);
+    QCOMPARE(s.value("rows").toObject().value("4").toObject().value("height").toDouble(), 49.2);
+    QVERIFY(s.value("rows").toObject().value("4").toObject().value("hidden").toBool());
+    QCOMPARE(s.value("showGridLines").toBool(), false);
+    QVERIFY(s.value("printGridLines").toBool());
+    QVERIFY(s.value("hCenter").toBool());
+    QVERIFY(!s.value("vCenter").toBool());
+    QCOMPARE(s.value("orientation").toString(), QStringLiteral("landscape"));
+    QCOMPARE(s.value("paperSize").toInt(), 8);
+    QVERIFY(s.value("fitToPage").toBool());
+    QCOMPARE(s.value("fitToWidth").toInt(), 1);
+    QCOMPARE(s.value("fitToHeight").toInt(), 0);
+    const QJsonObject margins = s.value("margins").toObject();
+    QCOMPARE(margins.value("top").toDouble(), 1.0);
+    QCOMPARE(margins.value("left").toDouble(), 0.7);
+    QCOMPARE(margins.value("header").toDouble(), 0.5);
+    QCOMPARE(margins.value("footer").toDouble(), 0.25);
+    QCOMPARE(s.value("header").toArray().at(1).toString(), QStringLiteral("Head"));
+    QCOMPARE(s.value("footer").toArray().at(2).toString(), QStringLiteral("Page &P"));
+    QVERIFY(s.value("protected").toBool());
+    QCOMPARE(s.value("password").toString(), QStringLiteral("DCD6"));
+    QVERIFY(s.value("formatCells").toBool());
+    const QJsonObject other = WorkbookInspector::sheet(seen, 1);
+    QCOMPARE(other.value("name").toString(), QStringLiteral("Other's"));
+    QCOMPARE(other.value("password").toString(), QStringLiteral("DAA7"));
+    QVERIFY(!other.value("formatCells").toBool());
+}
+
+void TestXlsxBook::readsWorkbookOfAnotherWriter()
+{
+    const QString path = m_folder.filePath(QStringLiteral("fixture.xlsx"));
+    QString error;
+    QVERIFY2(WorkbookInspector::makeFixture(path, &error), qPrintable(error));
+    Book book;
+    QVERIFY2(book.load(path), qPrintable(book.errorMessage()));
+    QCOMPARE(book.sheetCount(), 2);
+    const Sheet *s = book.sheet(0);
+    QCOMPARE(s->name(), QStringLiteral("Objections"));
+    QCOMPARE(s->lastRow(), 4);
+    QCOMPARE(s->lastCol(), 4);
+    QCOMPARE(s->readStr(0, 0), QStringLiteral("Name"));
+    QCOMPARE(s->readStr(1, 0), QStringLiteral("  Meier  "));
+    QCOMPARE(s->readStr(2, 0), QStringLiteral("Bold and plain"));
+    QCOMPARE(s->readNum(1, 1), 45000.0);
+    QCOMPARE(s->readNum(2, 1), 43861.54524305555);
+    QCOMPARE(s->readNum(1, 2), 42.0);
+    QCOMPARE(s->cellType(1, 3), CellType::Boolean);
+    QVERIFY(s->readBool(1, 3));
+    QCOMPARE(s->readStr(3, 3), QStringLiteral("Name"));
+
+    struct Expected { int row; int col; QRgb fill; };
+    // Accent 1 of the default theme lightened by 40 %, indexed red, and a plain RGB fill.
+    const Expected fills[] = {{1, 0, qRgb(0x95, 0xB3, 0xD7)}, {2, 0, qRgb(255, 0, 0)},
+                              {1, 2, qRgb(0x00, 0xB0, 0x50)}};
+    for (const Expected &e : fills) {
+        const xlsx::Format *format = s->cellFormat(e.row, e.col);
+        QVERIFY(format && format->hasPatternForegroundColor());
+        const QRgb seen = format->patternForegroundColor();
+        QVERIFY2(qAbs(qRed(seen) - qRed(e.fill)) <= 1 && qAbs(qGreen(seen) - qGreen(e.fill)) <= 1
+                     && qAbs(qBlue(seen) - qBlue(e.fill)) <= 1,
+                 qPrintable(QString::number(seen, 16)));
+    }
+    QVERIFY(s->cellFormat(2, 0)->font()->strikeOut());
+    QVERIFY(!s->cellFormat(1, 0)->font()->strikeOut());
+    QCOMPARE(book.customNumFormat(s->cellFormat(1, 1)->numFormat()), QStringLiteral("d.mm.yyyy"));
+    QCOMPARE(book.sheet(1)->readStr(4, 2), QStringLiteral("last"));
+    QCOMPARE(book.sheet(1)->lastRow(), 5);
+}
+
+void TestXlsxBook::loadFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing file") << "missing.xlsx" << QByteArray();
+    QTest::newRow("not a zip") << "text.xlsx" << QByteArray("just text");
+    QTest::newRow("damaged legacy file") << "broken.xls"
+                                         << QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1garbage");
+}
+
+void TestXlsxBook::loadFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString path = content.isEmpty() ? m_folder.filePath(name) : m_folder.write(name, content);
+    Book book;
+    book.addSheet(QStringLiteral("Before"));
+    QVERIFY(!book.load(path));
+    QVERIFY(!book.errorMessage().isEmpty());
+    QCOMPARE(book.sheetCount(), 0);
+}
+
+void TestXlsxBook::saveFailureKeepsExistingFile()
+{
+    Book empty;
+    const QString path = m_folder.write(QStringLiteral("keep.xlsx"), QByteArray("old content"));
+    QVERIFY(!empty.save(path));
+    QVERIFY(!empty.errorMessage().isEmpty());
+    QCOMPARE(m_folder.read(QStringLiteral("keep.xlsx")), QByteArray("old content"));
+
+    Book book;
+    book.addSheet(QStringLiteral("S"));
+    QVERIFY(!book.save(m_folder.filePath(QStringLiteral("no/such/folder/out.xlsx"))));
+    QVERIFY(!book.errorMessage().isEmpty());
+}
+
+NOLU_TEST_MAIN(TestXlsxBook)
+#include "tst_xlsxbook.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// Runs the independent reader (openpyxl) and Python scripts of tests/data/xlsx.
+namespace WorkbookInspector {
+
+// What openpyxl sees in the workbook; an empty object (and a test failure message in
+// `error`) when it cannot read it.
+QJsonObject dump(const QString &path, QString *error);
+// Sheet `index` of a dump.
+QJsonObject sheet(const QJsonObject &dump, int index);
+// Writes the import fixture made by openpyxl to `path`.
+bool makeFixture(const QString &path, QString *error);
+
+} // namespace WorkbookInspector
