@@ -61,4 +61,27 @@
         <translation>Ein Projektdateiname darf keines der folgenden Zeichen enthalten: </translation>
     </message>
 </context>
+<context>
+    <name>DozDockableMainWindowHost</name>
+    <message>
+        <source>Nolu</source>
+        <translation>Nolu</translation>
+    </message>
+    <message>
+        <source>Docking</source>
+        <translation>Andocken</translation>
+    </message>
+    <message>
+        <source>Toggle: Docking</source>
+        <translation>Umschalten: Andocken</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Toggle: Always on top</source>
+        <translation>Umschalten: Immer im Vordergrund</translation>
+    </message>
+</context>
 </TS>
