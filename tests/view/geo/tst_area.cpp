@@ -1,4 +1,5 @@
 #include "area.h"
+#include "geoinfo.h"
 #include "shape.h"
 #include "nolutestsupport.h"
 
@@ -48,6 +49,7 @@ private slots:
     void intersectsPathNeedsThreeCornersOfOneOutline_data();
     void intersectsPathNeedsThreeCornersOfOneOutline();
     void intersectsArea();
+    void intersectsGeoreferencedArea();
     void intersectsViewRect();
     void canSelect_data();
     void canSelect();
@@ -117,6 +119,33 @@ void TestArea::intersectsArea()
     c.outlines = {square(50, 50, 10)};
     QVERIFY(a.Intersects(b));
     QVERIFY(!a.Intersects(c));
+}
+
+// The georeference puts page (x, y) at geo (1000 + x, 2000 + y) over the page (0, 0)-(100, 100).
+void TestArea::intersectsGeoreferencedArea()
+{
+    GeoInfo info;
+    GeoPointEx a;
+    a.pagePoint = PointF(0, 0);
+    a.geoX = 1000;
+    a.geoY = 2000;
+    GeoPointEx b = a;
+    b.pagePoint = PointF(100, 0);
+    b.geoX = 1100;
+    info.AddPoint(a);
+    info.AddPoint(b);
+    info.SetAreaString(QStringLiteral("0|0|100|100"));
+
+    Area area;
+    area.outlines = {ring({PointF(1010, 2010), PointF(1020, 2010), PointF(5000, 5000), PointF(5000, 5001)}),
+                     ring({PointF(1030, 2030), PointF(6000, 6000)})};
+    QVERIFY(!area.Intersects(info));
+    area.outlines[1].append(PointF(1040, 2040));
+    QVERIFY(!area.Intersects(info));
+    area.outlines[0].append(PointF(1050, 2050));
+    QVERIFY(area.Intersects(info));
+    info.area.removeLast();
+    QVERIFY(!area.Intersects(info));
 }
 
 void TestArea::intersectsViewRect()

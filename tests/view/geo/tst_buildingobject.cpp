@@ -1,8 +1,11 @@
+#include "geoinfo.h"
 #include "projectbuildings.h"
 #include "nolutestsupport.h"
 
 #include <QDataStream>
 #include <QPainterPath>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(PointF)
 
@@ -53,6 +56,25 @@ QByteArray utf16(const char *text)
     return bytes;
 }
 
+
+// Page (x, y) lies at geo (1000 + x, 2000 + y); the page area is (0, 0) to (100, 100).
+GeoInfo georeference()
+{
+    GeoInfo info;
+    GeoPointEx a;
+    a.pagePoint = PointF(0, 0);
+    a.geoX = 1000;
+    a.geoY = 2000;
+    a.settings.InitFromOldSystem(eGeoSystemUTM32);
+    GeoPointEx b = a;
+    b.pagePoint = PointF(100, 0);
+    b.geoX = 1100;
+    info.AddPoint(a);
+    info.AddPoint(b);
+    info.SetAreaString(QStringLiteral("0|0|100|100"));
+    return info;
+}
+
 } // namespace
 
 class TestBuildingObject : public QObject
@@ -66,6 +88,8 @@ private slots:
     void isClosed();
     void equalityIgnoresIdentityAndOwners();
     void intersects();
+    void fillPoints_data();
+    void fillPoints();
     void streamCarriesThePostcodeTwiceAndNoCity();
     void projectBuildingsRoundTrip();
 };
@@ -149,6 +173,57 @@ void TestBuildingObject::intersects()
     outside.addRect(20, 20, 5, 5);
     QVERIFY(building.Intersects(inside));
     QVERIFY(!building.Intersects(outside));
+}
+
+void TestBuildingObject::fillPoints_data()
+{
+    QTest::addColumn<QList<PointF>>("corners");
+    QTest::addColumn<QList<PointF>>("placed");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<int>("offPage");
+
+    QTest::newRow("on the page") << QList<PointF>{PointF(1010, 2010), PointF(1020, 2010), PointF(1020, 2020)}
+                                 << QList<PointF>{PointF(10, 10), PointF(20, 10), PointF(20, 20)} << true << false << 0;
+    QTest::newRow("off the page") << QList<PointF>{PointF(5000, 5000), PointF(5010, 5000)}
+                                  << QList<PointF>{PointF(-1, -1)} << false << true << 0;
+    QTest::newRow("entering: first corner twice")
+        << QList<PointF>{PointF(900, 2010), PointF(1010, 2010), PointF(1020, 2020)}
+        << QList<PointF>{PointF(-100, 10), PointF(-100, 10), PointF(10, 10), PointF(20, 20)} << false << false << 2;
+    QTest::newRow("leaving and coming back")
+        << QList<PointF>{PointF(1010, 2010), PointF(1500, 2010), PointF(1600, 2010), PointF(1020, 2020)}
+        << QList<PointF>{PointF(10, 10), PointF(500, 10), PointF(600, 10), PointF(20, 20)} << false << false << 2;
+    QTest::newRow("no corners") << QList<PointF>() << QList<PointF>{PointF(-1, -1)} << true << true << 0;
+}
+
+void TestBuildingObject::fillPoints()
+{
+    QFETCH(QList<PointF>, corners);
+    QFETCH(QList<PointF>, placed);
+    QFETCH(bool, complete);
+    QFETCH(bool, listed);
+    QFETCH(int, offPage);
+
+    ProjectBuildings buildings;
+    BuildingObject building;
+    building.id = 5;
+    building.points = corners;
+    GeoPoint earlier;
+    earlier.pagePoint = PointF(-1, -1);
+    building.pagePoints = {earlier};
+    buildings.buildings = {building};
+    QList<int> notOnPage{1};
+    buildings.FillPoints(georeference(), notOnPage);
+
+    const BuildingObject &result = buildings.buildings.first();
+    QCOMPARE(result.completeOnPage, complete);
+    QCOMPARE(result.outsidePage, listed);
+    QCOMPARE(notOnPage, listed ? (QList<int>{1, 5}) : QList<int>{1});
+    QCOMPARE(result.pagePoints.size(), placed.size());
+    for (int i = 0; i < placed.size(); ++i)
+        QVERIFY2(result.pagePoints.at(i).pagePoint.Compare(placed.at(i), 1e-6f), qPrintable(QString::number(i)));
+    const auto isOffPage = [](const GeoPoint &point) { return point.offPage; };
+    QCOMPARE(int(std::count_if(result.pagePoints.begin(), result.pagePoints.end(), isOffPage)), offPage);
 }
 
 void TestBuildingObject::streamCarriesThePostcodeTwiceAndNoCity()

@@ -1,3 +1,4 @@
+#include "geohostfunctions.h"
 #include "geosystemsettings.h"
 #include "nolutestsupport.h"
 
@@ -37,6 +38,7 @@ private slots:
     void serializeRoundTrip();
     void description_data();
     void description();
+    void descriptionWithHostNames();
     void equality();
     void oldSystems_data();
     void oldSystems();
@@ -118,6 +120,23 @@ void TestGeoSystemSettings::description()
     QCOMPARE(settings.GetDescription(), description);
     QCOMPARE(GeoSystemSettings::GetDescription(settings.Serialize()), description);
     QCOMPARE(GeoSystemSettings::GetDescription(QStringLiteral("3-~!-4")), QString());
+}
+
+void TestGeoSystemSettings::descriptionWithHostNames()
+{
+    GeoHostFunctions host;
+    host.GetCoordinateSystemName = [](quint16 number) { return QStringLiteral("System %1").arg(number); };
+    host.GetGeoReferenceSystemName = [](quint16 number) { return QStringLiteral("Datum %1").arg(number); };
+    SetGeoHostFunctions(host);
+    const QString other = make(0, 126, 3).GetDescription();
+    const QString both = make(9, 999, 3).GetDescription();
+    const QString known = make(3, 4, 32).GetDescription();
+    SetGeoHostFunctions(GeoHostFunctions());
+
+    QCOMPARE(other, QStringLiteral("System 0 / DHDN90"));
+    QCOMPARE(both, QStringLiteral("System 9 / Datum 999"));
+    QCOMPARE(known, QStringLiteral("UTM 32 / ETRS89"));
+    QCOMPARE(make(0, 0, 0).GetDescription(), QString());
 }
 
 void TestGeoSystemSettings::equality()

@@ -1,3 +1,4 @@
+#include "geoinfo.h"
 #include "roadobjects.h"
 #include "nolutestsupport.h"
 
@@ -41,6 +42,25 @@ RoadObject roadWithPlacedPoints(const QList<int> &counts)
     return road;
 }
 
+
+// Page (x, y) lies at geo (1000 + x, 2000 + y); the page area is (0, 0) to (100, 100).
+GeoInfo georeference()
+{
+    GeoInfo info;
+    GeoPointEx a;
+    a.pagePoint = PointF(0, 0);
+    a.geoX = 1000;
+    a.geoY = 2000;
+    a.settings.InitFromOldSystem(eGeoSystemUTM32);
+    GeoPointEx b = a;
+    b.pagePoint = PointF(100, 0);
+    b.geoX = 1100;
+    info.AddPoint(a);
+    info.AddPoint(b);
+    info.SetAreaString(QStringLiteral("0|0|100|100"));
+    return info;
+}
+
 } // namespace
 
 class TestRoadObject : public QObject
@@ -58,6 +78,7 @@ private slots:
     void copyBuildsItsOwnIndex();
     void findRoads();
     void intersects();
+    void fillPointsPlacesCornersAndAppends();
     void streamRoundTrip();
 };
 
@@ -224,6 +245,32 @@ void TestRoadObject::intersects()
     QPainterPath away;
     away.addRect(50, 50, 2, 2);
     QVERIFY(!road.Intersects(away));
+}
+
+void TestRoadObject::fillPointsPlacesCornersAndAppends()
+{
+    const GeoInfo info = georeference();
+    const GeoPointEx made = RoadObjectSegment::MakeGeoPoint(info, PointF(1030, 2040));
+    QVERIFY(made.settings.IsEqual(info.point1.settings));
+    QCOMPARE(made.geoX, 1030.0);
+    QVERIFY(made.pagePoint.Compare(PointF(30, 40), 1e-6f));
+
+    RoadObjectSegment segment(QList<PointF>{PointF(1010, 2010), PointF(1020, 2020)});
+    segment.FillPoints(info);
+    segment.FillPoints(info);
+    QCOMPARE(segment.GeoPolygon().size(), 4);
+    QVERIFY(segment.GetGeoPoint(3).pagePoint.Compare(PointF(20, 20), 1e-6f));
+
+    RoadObjects roads;
+    RoadObject road;
+    road.AppendSegment(RoadObjectSegment(QList<PointF>{PointF(1010, 2010), PointF(1020, 2020)}));
+    road.AppendSegment(RoadObjectSegment(QList<PointF>{PointF(1050, 2050), PointF(1060, 2060)}));
+    roads.roads = {road};
+    QCOMPARE(roads.roads.first().GetGeoPoint(0u).IsNull(), true);
+    roads.FillPoints(info);
+    RoadObject &placed = roads.roads.first();
+    QCOMPARE(placed.GetAllGeoPoints().size(), 4);
+    QVERIFY(placed.GetGeoPoint(3u).pagePoint.Compare(PointF(60, 60), 1e-6f));
 }
 
 void TestRoadObject::streamRoundTrip()

@@ -1,5 +1,7 @@
 #include "area.h"
 
+#include "geoinfo.h"
+
 #include <QPainterPath>
 #include <QPoint>
 #include <QPolygonF>
@@ -44,6 +46,18 @@ QPainterPath Area::GetGeoPath() const
 bool Area::Intersects(const Area &other) const
 {
     return GetGeoPath().intersects(other.GetGeoPath());
+}
+
+bool Area::Intersects(const GeoInfo &info) const
+{
+    for (const QList<PointF> &outline : outlines) {
+        int inside = 0;
+        for (const PointF &corner : outline) {
+            if (info.Contains(corner) && ++inside >= 3)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool Area::Intersects(const QPainterPath &path) const

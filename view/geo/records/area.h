@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUuid>
 
+class GeoInfo;
 class QPainterPath;
 class QPoint;
 class QPolygonF;
@@ -24,6 +25,8 @@ public:
     // One closed polygon per outline, in geo coordinates; holes are left out.
     QPainterPath GetGeoPath() const;
     bool Intersects(const Area &other) const;
+    // True once three corners of one outline lie inside the georeferenced area.
+    bool Intersects(const GeoInfo &info) const;
     // True once three corners of one outline lie inside the path.
     bool Intersects(const QPainterPath &path) const;
     // Against the page polygons in view coordinates.

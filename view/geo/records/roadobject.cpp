@@ -94,6 +94,13 @@ void RoadObject::AppendSegment(const RoadObjectSegment &segment)
     resetTempLists();
 }
 
+void RoadObject::FillPoints(const GeoInfo &info)
+{
+    for (RoadObjectSegment &segment : segments)
+        segment.FillPoints(info);
+    resetTempLists();
+}
+
 QList<GeoPointEx> RoadObject::GetAllGeoPoints() const
 {
     QList<GeoPointEx> points;

@@ -11,6 +11,7 @@
 #include <QUuid>
 #include <QVector>
 
+class GeoInfo;
 class QDataStream;
 class QPainterPath;
 
@@ -29,6 +30,7 @@ public:
 
     // Numbers the copy after the last segment and gives it the road's colour.
     void AppendSegment(const RoadObjectSegment &segment);
+    void FillPoints(const GeoInfo &info);
     QList<GeoPointEx> GetAllGeoPoints() const;
     int TotalPointCount() const;
     // Outside the range: a shared default value.

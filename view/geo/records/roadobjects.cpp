@@ -1,5 +1,6 @@
 #include "roadobjects.h"
 
+#include "geoinfo.h"
 #include "geostreamlist.h"
 
 #include <QDataStream>
@@ -36,6 +37,14 @@ bool RoadObjects::HasAnyPolygons() const
             return true;
     }
     return false;
+}
+
+void RoadObjects::FillPoints(const GeoInfo &info)
+{
+    GeoInfo native = info;
+    native.ToNativeGeoSystem();
+    for (RoadObject &road : roads)
+        road.FillPoints(native);
 }
 
 QDataStream &operator<<(QDataStream &stream, const RoadObjects &roads)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QUuid>
 
+class GeoInfo;
 class QDataStream;
 
 // The roads of a project.
@@ -15,6 +16,8 @@ public:
     RoadObject *FindRoadObjectById(int id);
     RoadObject *FindRoadObjectByUID(const QUuid &uuid);
     bool HasAnyPolygons() const;
+    // Places every segment on the page of info, taken in the project's native system.
+    void FillPoints(const GeoInfo &info);
 
     QList<RoadObject> roads;
     // Set by the road layer once it has applied the stored road and segment colours.

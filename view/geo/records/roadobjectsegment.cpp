@@ -1,5 +1,6 @@
 #include "roadobjectsegment.h"
 
+#include "geoinfo.h"
 #include "geostreamlist.h"
 
 #include <QDataStream>
@@ -52,6 +53,22 @@ bool RoadObjectSegment::Intersects(const QPainterPath &path) const
             return true;
     }
     return false;
+}
+
+void RoadObjectSegment::FillPoints(const GeoInfo &info)
+{
+    for (const PointF &corner : polygon)
+        geoPolygon.append(MakeGeoPoint(info, corner));
+}
+
+GeoPointEx RoadObjectSegment::MakeGeoPoint(const GeoInfo &info, const PointF &corner)
+{
+    GeoPointEx point;
+    point.settings = info.point1.settings;
+    point.geoX = corner.x;
+    point.geoY = corner.y;
+    info.CalculateGeoPlace(point, point.pagePoint);
+    return point;
 }
 
 QDataStream &RoadObjectSegment::ToDataStream(QDataStream &stream) const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPolygon>
 
+class GeoInfo;
 class QDataStream;
 class QPainterPath;
 
@@ -26,6 +27,9 @@ public:
     // Outside the placed points: a shared default point.
     const GeoPointEx &GetGeoPoint(int i) const;
     bool Intersects(const QPainterPath &path) const;
+    // Appends every corner placed on the page; the placed points are not emptied first.
+    void FillPoints(const GeoInfo &info);
+    static GeoPointEx MakeGeoPoint(const GeoInfo &info, const PointF &corner);
 
     QDataStream &ToDataStream(QDataStream &stream) const;
     QDataStream &FromDataStream(QDataStream &stream);

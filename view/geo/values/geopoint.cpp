@@ -1,6 +1,7 @@
 #include "geopoint.h"
 
 #include "doubletotrimmedstring.h"
+#include "geohostfunctions.h"
 
 #include <QDataStream>
 #include <QPointF>
@@ -59,6 +60,12 @@ int GeoPoint::GetDecimals() const
 void GeoPoint::CheckGK()
 {
     settings.SetGKStripFromCoordinate(geoX);
+}
+
+void GeoPoint::ToNativeGeoSystem()
+{
+    if (const auto convert = GetGeoHostFunctions().ToNativeGeoSystem)
+        convert(this);
 }
 
 void GeoPoint::SetType(int type)

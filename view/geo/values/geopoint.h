@@ -30,6 +30,8 @@ public:
     QString GetTitle() const;
     int GetDecimals() const;
     void CheckGK();
+    // Hands the point to the host, which converts it into the open project's native system.
+    void ToNativeGeoSystem();
     // 1 UTM zone 32 on ETRS89, 2 decimal degrees on ETRS89, 3 Gauss-Krueger strip 4 on DB_REF,
     // others Gauss-Krueger strip 3 on DHDN90; 0 then takes the strip from geoX.
     void SetType(int type);

@@ -1,5 +1,7 @@
 #include "geosystemsettings.h"
 
+#include "geohostfunctions.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QStringList>
@@ -25,10 +27,10 @@ QString referenceSystemText(quint16 referenceSystem)
         return QStringLiteral("ETRS89 NTv2 BeTA2007");
     case GeoSystemSettings::DbRef:
         return QStringLiteral("DB_REF");
-    default:
-        // Other numbers are named by the host program, which lends that name through its
-        // function table; without the table the name stays empty.
-        return QString();
+    default: {
+        const GeoHostFunctions &host = GetGeoHostFunctions();
+        return host.GetGeoReferenceSystemName ? host.GetGeoReferenceSystemName(referenceSystem) : QString();
+    }
     }
 }
 
@@ -113,6 +115,8 @@ QString GeoSystemSettings::GetDescription() const
         text = QStringLiteral("UTM ") + QString::number(strip);
     else if (IsDecimal())
         text = QCoreApplication::translate("QWidget", "Decimal");
+    else if (GetGeoHostFunctions().GetCoordinateSystemName)
+        text = GetGeoHostFunctions().GetCoordinateSystemName(coordinateSystem);
     text += QStringLiteral(" / ");
     text += referenceSystemText(referenceSystem);
     return text;
