@@ -1153,6 +1153,9 @@ int KitInstance::GetText(int page, int *len, VAD_WCHAR *buffer, double fraction,
             return -1;
     }
     const QVector<PageChar> chars = PageTextFor(page, [this] { return bool(m_closing); });
+    // Callers ask for the narrow and the wide text one after the other: keep the page's characters.
+    if (!m_closing)
+        StoreText(page, chars);
     const PageTextFormatter formatter(chars, area, fraction);
     if (!narrow)
         return WriteWide(formatter.PlainText(), len, buffer);

@@ -71,6 +71,7 @@ private slots:
     void viewportFlagChoosesPages_data();
     void viewportFlagChoosesPages();
     void stopPaintingEndsDelivery();
+    void progressReportsEvenPercentages();
     void stopInterpreterEndsProcessingWithPageDone();
     void cleanupWithPaintsInFlight();
 
@@ -440,6 +441,37 @@ void TestZedodiPaint::stopPaintingEndsDelivery()
     const int columns = (m_viewport.width() + 63) / 64;
     const int rows = (m_viewport.height() + 63) / 64;
     QCOMPARE(ids.size(), columns * rows);
+}
+
+void TestZedodiPaint::progressReportsEvenPercentages()
+{
+    struct Progress
+    {
+        std::mutex mutex;   // guards the two lists
+        std::vector<int> processing;
+        std::vector<int> painting;
+    } progress;
+    auto handler = [](VAD_HANDLE, int window, void *user, int percent) {
+        auto *p = static_cast<Progress *>(user);
+        std::lock_guard<std::mutex> lock(p->mutex);
+        (window == 0 ? p->processing : p->painting).push_back(percent);
+    };
+    QCOMPARE(vgSetProgressHandler(m_inst, 0, &progress, 1, handler), 0);
+    QCOMPARE(vgSetProgressHandler(m_inst, kWindow, &progress, 1, handler), 0);
+    QCOMPARE(vgSetProgressHandler(m_inst, 999, &progress, 1, handler), -1);
+    QCOMPARE(vgProcessPage(m_inst, 1, 1), 0);
+    QTRY_COMPARE(m_recorder.pageDone.load(), 1);
+    PaintAndWait(1);
+    std::lock_guard<std::mutex> lock(progress.mutex);
+    for (const std::vector<int> *list : {&progress.processing, &progress.painting}) {
+        QVERIFY(!list->empty());
+        QCOMPARE(list->back(), 100);
+        for (size_t i = 0; i < list->size(); ++i) {
+            QCOMPARE(list->at(i) % 2, 0);
+            QVERIFY(i == 0 || list->at(i) >= list->at(i - 1));
+        }
+    }
+    QCOMPARE(progress.processing.front(), 0);
 }
 
 void TestZedodiPaint::stopInterpreterEndsProcessingWithPageDone()
