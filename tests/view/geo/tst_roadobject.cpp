@@ -80,6 +80,7 @@ private slots:
     void intersects();
     void fillPointsPlacesCornersAndAppends();
     void streamRoundTrip();
+    void damagedColourIsCorruptData();
 };
 
 void TestRoadObject::routePolygonsFromBytes_data()
@@ -319,6 +320,25 @@ void TestRoadObject::streamRoundTrip()
     QCOMPARE(first.segments.at(1).Polygon(), road.segments.at(1).Polygon());
     QVERIFY(first.segments.at(1).GeoPolygon().isEmpty());
     QCOMPARE(back.roads.at(1).uuid, roads.roads.at(1).uuid);
+}
+
+void TestRoadObject::damagedColourIsCorruptData()
+{
+    RoadObjectSegment segment(corners(2));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << segment;
+    }
+    // The colour's spec byte follows the corners and the two flags.
+    const int specAt = 4 + 2 * 17 + 2;
+    QCOMPARE(int(bytes.at(specAt)), int(QColor::Rgb));
+    bytes[specAt] = char(0x70);
+    RoadObjectSegment back;
+    QDataStream in(bytes);
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(back.color, QColor(Qt::blue));
 }
 
 NOLU_TEST_MAIN(TestRoadObject)

@@ -4,6 +4,7 @@
 #include "geostreamlist.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QPainterPath>
 
 RoadObjectSegment::RoadObjectSegment() = default;
@@ -76,10 +77,33 @@ QDataStream &RoadObjectSegment::ToDataStream(QDataStream &stream) const
     return stream << polygon << visible << selected << color << drawMode;
 }
 
+namespace {
+
+// Qt's colour reader takes any byte as the colour's spec, and a damaged blob would leave an
+// invalid enumeration value behind; such a byte marks the stream as corrupt instead.
+void readColor(QDataStream &stream, QColor &color)
+{
+    if (stream.status() != QDataStream::Ok)
+        return;
+    if (stream.version() >= QDataStream::Qt_4_0 && stream.device()) {
+        const QByteArray spec = stream.device()->peek(1);
+        const qint8 value = spec.isEmpty() ? qint8(QColor::Invalid) : qint8(spec.at(0));
+        if (value < QColor::Invalid || value > QColor::ExtendedRgb) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+    }
+    stream >> color;
+}
+
+} // namespace
+
 QDataStream &RoadObjectSegment::FromDataStream(QDataStream &stream)
 {
     GeoStream::readList(stream, polygon, GeoStream::PointFBytes);
-    return stream >> visible >> selected >> color >> drawMode;
+    stream >> visible >> selected;
+    readColor(stream, color);
+    return stream >> drawMode;
 }
 
 QDataStream &operator<<(QDataStream &stream, const RoadObjectSegment &segment)
