@@ -84,4 +84,54 @@
         <translation>Umschalten: Immer im Vordergrund</translation>
     </message>
 </context>
+<context>
+    <name>FunctionTreeView</name>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Default tool</source>
+        <translation>Standardwerkzeug</translation>
+    </message>
+</context>
+<context>
+    <name>QTreeWidgetHelper</name>
+    <message>
+        <source>Expand...</source>
+        <translation>Aufklappen...</translation>
+    </message>
+    <message>
+        <source>All nodes</source>
+        <comment>Expand</comment>
+        <translation>Alle Knoten</translation>
+    </message>
+    <message>
+        <source>All child nodes</source>
+        <comment>Expand</comment>
+        <translation>Alle Unterknoten</translation>
+    </message>
+    <message>
+        <source>Collapse...</source>
+        <translation>Zuklappen...</translation>
+    </message>
+    <message>
+        <source>Current Node</source>
+        <comment>Collapse</comment>
+        <translation>Aktueller Knoten</translation>
+    </message>
+    <message>
+        <source>Parent node</source>
+        <translation>Übergeordneter Knoten</translation>
+    </message>
+    <message>
+        <source>All nodes</source>
+        <comment>Collapse</comment>
+        <translation>Alle Knoten</translation>
+    </message>
+</context>
 </TS>

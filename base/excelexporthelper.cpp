@@ -1,0 +1,3 @@
+#include "excelexporthelper.h"
+
+ExcelExportHelper::~ExcelExportHelper() = default;
