@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegion>
 #include <QThread>
 #include <QTransform>
 #include <QtMath>
@@ -724,15 +725,15 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
         std::vector<RenderedPiece> fresh;
         for (int page : pages) {
             const QRect content = geometry->ContentRect(page);
+            QRegion done;
+            for (const RenderedPiece &piece : known) {
+                if (piece.page == page)
+                    done += piece.device;
+            }
             QRect needed;
             for (size_t i = next; i < end; ++i) {
                 const QRect part = tiles[i].rect.intersected(content);
-                if (part.isEmpty())
-                    continue;
-                bool covered = false;
-                for (const RenderedPiece &piece : known)
-                    covered = covered || (piece.page == page && piece.device.contains(part));
-                if (!covered)
+                if (!part.isEmpty() && !QRegion(part).subtracted(done).isEmpty())
                     needed |= part;
             }
             if (needed.isEmpty())
@@ -755,7 +756,7 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
                     w->pieces.push_back(piece);
                     w->pieceBytes += piece.image.sizeInBytes();
                 }
-                while (w->pieceBytes > kPieceCacheBytes && !w->pieces.empty()) {
+                while (!w->pieces.empty() && (w->pieceBytes > kPieceCacheBytes || int(w->pieces.size()) > w->pieceLimit)) {
                     w->pieceBytes -= w->pieces.front().image.sizeInBytes();
                     w->pieces.pop_front();
                 }
@@ -901,6 +902,20 @@ int KitInstance::Invalidate(int window)
     if (!w)
         return -1;
     MoveGeneration(*w);
+    return 0;
+}
+
+int KitInstance::SetTileCache(int window, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    KitWindow *w = Window(window);
+    if (!w || count < 0)
+        return -1;
+    w->pieceLimit = count;
+    while (int(w->pieces.size()) > count) {
+        w->pieceBytes -= w->pieces.front().image.sizeInBytes();
+        w->pieces.pop_front();
+    }
     return 0;
 }
 

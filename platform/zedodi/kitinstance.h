@@ -63,6 +63,7 @@ public:
     int SetPaintmarkCount(int window, int count);
     int SetTransparencyColor(unsigned int rgb);
     int Invalidate(int window);
+    int SetTileCache(int window, int count);
 
     int GetMedia(int window, int page, VAD_MEDIA *media);
     int SetMedia(int window, int page, const VAD_MEDIA *media);

@@ -59,8 +59,9 @@ struct KitWindow
     QHash<qint64, int> delivered;
     std::deque<qint64> deliveredOrder;
     int paintmarkCount = 10000;
-    std::deque<RenderedPiece> pieces;
+    std::deque<RenderedPiece> pieces;   // newest last
     qint64 pieceBytes = 0;
+    int pieceLimit = 32;
 };
 
 } // namespace Zedodi

@@ -184,13 +184,4 @@ QRect PageGeometry::ContentToPagePixels(int page, const QRect &local) const
     return unrotated.translated(dx, dy);
 }
 
-QSize PageGeometry::OwnPagePixels(int page) const
-{
-    if (page < 1 || page > PageCount())
-        return QSize();
-    const QSizeF own = m_params.ownMedia.at(page - 1).isValid() ? m_params.ownMedia.at(page - 1)
-                                                                 : m_params.media.at(page - 1);
-    return QSize(PixelExtent(own.width(), PixelsPerMmX()), PixelExtent(own.height(), PixelsPerMmY()));
-}
-
 } // namespace Zedodi

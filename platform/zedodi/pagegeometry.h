@@ -52,8 +52,6 @@ public:
     // The rectangle of the unrotated page rendering (pixels of the document page at this scale) that
     // a content-relative rectangle of the rotated page shows.
     QRect ContentToPagePixels(int page, const QRect &contentLocal) const;
-    // Full size of the document page (not the media override) in pixels at this scale.
-    QSize OwnPagePixels(int page) const;
 
     const GeometryParams &Params() const { return m_params; }
 

@@ -229,9 +229,10 @@ int vgInvalidate(VAD_HANDLE inst, int window)
     return instance ? instance->Invalidate(window) : -1;
 }
 
-int vgSetTileCache(VAD_HANDLE inst, int, int)
+int vgSetTileCache(VAD_HANDLE inst, int window, int count)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->SetTileCache(window, count) : -1;
 }
 
 int vgSetRenderingHint(VAD_HANDLE inst, int, int)

@@ -46,6 +46,8 @@
  *              changes pixels (scale, fit, rotation, borders, media, content offset, tile size,
  *              resolution, antialiasing, transparency colour, vgInvalidate, vgProcessPage with
  *              invalidation), even when the value does not change.
+ * Regions      The kit keeps the rendered regions of a window's current generation (vgSetTileCache sets
+ *              how many, 32 by default; 0 keeps none), so that tiles cut from them later cost no render.
  * User data    The user pointer of a handler comes back as the callback's third argument. For painting
  *              it is captured when vgPaint is called, not when a tile is delivered.
  * Threads      Calls may come from any thread. The kit processes pages and renders tiles on threads of

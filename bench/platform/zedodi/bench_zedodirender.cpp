@@ -184,6 +184,24 @@ void BM_KitRepaintUnchanged(benchmark::State &state)
 }
 BENCHMARK(BM_KitRepaintUnchanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// With the paint marks forgotten every tile comes again, cut from the regions kept from the first paint.
+void BM_KitRepaintFromKeptRegions(benchmark::State &state)
+{
+    const double reference = PopplerReferenceMs();
+    KitPage kit;
+    vgSetPaintmarkCount(kit.inst, kWindow, 1);
+    kit.Paint();
+    QElapsedTimer timer;
+    qint64 total = 0;
+    for (auto _ : state) {
+        timer.start();
+        kit.Paint();
+        total += timer.nsecsElapsed();
+    }
+    state.counters["vs_poppler"] = total / 1e6 / double(state.iterations()) / reference;
+}
+BENCHMARK(BM_KitRepaintFromKeptRegions)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A scroll by a third of the page: only the newly exposed third is rendered.
 void BM_KitScrollThird(benchmark::State &state)
 {

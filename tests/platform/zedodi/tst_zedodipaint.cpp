@@ -71,6 +71,7 @@ private slots:
     void viewportFlagChoosesPages_data();
     void viewportFlagChoosesPages();
     void stopPaintingEndsDelivery();
+    void forgottenTilesComeAgainAlike();
     void progressReportsEvenPercentages();
     void stopInterpreterEndsProcessingWithPageDone();
     void cleanupWithPaintsInFlight();
@@ -441,6 +442,28 @@ void TestZedodiPaint::stopPaintingEndsDelivery()
     const int columns = (m_viewport.width() + 63) / 64;
     const int rows = (m_viewport.height() + 63) / 64;
     QCOMPARE(ids.size(), columns * rows);
+}
+
+void TestZedodiPaint::forgottenTilesComeAgainAlike()
+{
+    // With one paint mark all but the last tile are forgotten at once, and the next paint delivers
+    // them again, cut from the regions kept from the first paint.
+    QCOMPARE(vgSetPaintmarkCount(m_inst, kWindow, 1), 0);
+    PaintAndWait(1);
+    const QImage first = Compose(m_recorder.Tiles(), m_viewport);
+    for (int cache : {32, 0}) {
+        // Without kept regions (0) the tiles are rendered anew.
+        QCOMPARE(vgSetTileCache(m_inst, kWindow, cache), 0);
+        m_recorder.Clear();
+        PaintAndWait(1);
+        const std::vector<Recorder::Tile> again = m_recorder.Tiles();
+        QCOMPARE(int(again.size()), 19);
+        const QImage second = Compose(again, m_viewport);
+        for (const Recorder::Tile &tile : again) {
+            const QRect rect = QRect(QPoint(tile.left, tile.top), QPoint(tile.right, tile.bottom)).intersected(first.rect());
+            QCOMPARE(second.copy(rect), first.copy(rect));
+        }
+    }
 }
 
 void TestZedodiPaint::progressReportsEvenPercentages()
