@@ -1,0 +1,17 @@
+#pragma once
+
+#include "nolu_view_global.h"
+
+class QString;
+
+// The categories that text recognition gives its zones; each is the translated literal.
+NOLU_VIEW_EXPORT QString OCR_CAT_100();
+NOLU_VIEW_EXPORT QString OCR_CAT_0();
+NOLU_VIEW_EXPORT QString OCR_CAT_VERIFY();
+NOLU_VIEW_EXPORT QString OCR_CAT_DOC_DATE();
+NOLU_VIEW_EXPORT QString OCR_CAT_FILE_NUMBER();
+NOLU_VIEW_EXPORT QString OCR_CAT_OBJECTOR();
+NOLU_VIEW_EXPORT QString OCR_CAT_CONTACT_PERSON();
+NOLU_VIEW_EXPORT QString OCR_CAT_SIGNATORY_AUTHORITY();
+NOLU_VIEW_EXPORT QString OCR_CAT_AFFECTED_PLOTS();
+NOLU_VIEW_EXPORT QString OCR_CAT_AFFECTED_ADDRESSES();

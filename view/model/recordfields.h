@@ -1,0 +1,158 @@
+#pragma once
+
+#include "founddistrictpiece.h"
+#include "geostreamlist.h"
+#include "pointf.h"
+
+#include <QDataStream>
+#include <QList>
+#include <QMap>
+#include <QMultiMap>
+
+#include <cstddef>
+#include <tuple>
+#include <utility>
+
+// Records that list their fields once, as a tuple of references, compare, write and read them from
+// that one list, so the three can never drift apart. Reading stops at the first failure: the fields
+// after it keep the values they had, and lists never reserve room for a count they were told.
+namespace RecordFields {
+
+bool same(const FoundDistrictPiece &a, const FoundDistrictPiece &b);
+template <typename T>
+bool same(const QList<T> &a, const QList<T> &b);
+template <typename T>
+bool same(const T &a, const T &b);
+
+inline bool same(const FoundDistrictPiece &a, const FoundDistrictPiece &b)
+{
+    return !(a != b);
+}
+
+template <typename T>
+bool same(const QList<T> &a, const QList<T> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!same(a.at(i), b.at(i)))
+            return false;
+    }
+    return true;
+}
+
+template <typename T>
+bool same(const T &a, const T &b)
+{
+    return a == b;
+}
+
+// The least number of bytes one element takes in a stream, for the count checks.
+template <typename T>
+constexpr qint64 minimumBytes()
+{
+    return 1;
+}
+template <>
+constexpr qint64 minimumBytes<PointF>()
+{
+    return GeoStream::PointFBytes;
+}
+
+template <typename T>
+void read(QDataStream &stream, QList<T> &list);
+template <typename K, typename V>
+void read(QDataStream &stream, QMap<K, V> &map);
+template <typename K, typename V>
+void read(QDataStream &stream, QMultiMap<K, V> &map);
+template <typename T>
+void read(QDataStream &stream, T &value);
+
+template <typename T>
+void read(QDataStream &stream, QList<T> &list)
+{
+    if (stream.status() == QDataStream::Ok)
+        GeoStream::readList(stream, list, minimumBytes<T>(), [](QDataStream &in, T &item) { read(in, item); });
+}
+
+// Maps as Qt writes them; every entry read goes in, also under a key that is there already.
+template <typename Map, typename Insert>
+void readMap(QDataStream &stream, Map &map, Insert insert)
+{
+    if (stream.status() != QDataStream::Ok)
+        return;
+    map.clear();
+    quint32 count = 0;
+    stream >> count;
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        typename Map::key_type key;
+        typename Map::mapped_type value;
+        read(stream, key);
+        read(stream, value);
+        if (stream.status() != QDataStream::Ok) {
+            map.clear();
+            return;
+        }
+        insert(map, key, value);
+    }
+}
+
+template <typename K, typename V>
+void read(QDataStream &stream, QMap<K, V> &map)
+{
+    readMap(stream, map, [](QMap<K, V> &m, const K &k, const V &v) { m.insert(k, v); });
+}
+
+template <typename K, typename V>
+void read(QDataStream &stream, QMultiMap<K, V> &map)
+{
+    readMap(stream, map, [](QMultiMap<K, V> &m, const K &k, const V &v) { m.insert(k, v); });
+}
+
+template <typename T>
+void read(QDataStream &stream, T &value)
+{
+    if (stream.status() == QDataStream::Ok)
+        stream >> value;
+}
+
+template <typename Tuple, std::size_t... I>
+bool equalFields(const Tuple &a, const Tuple &b, std::index_sequence<I...>)
+{
+    return (same(std::get<I>(a), std::get<I>(b)) && ...);
+}
+
+template <typename... T>
+bool equal(const std::tuple<T...> &a, const std::tuple<T...> &b)
+{
+    return equalFields(a, b, std::index_sequence_for<T...>{});
+}
+
+template <typename... T>
+void write(QDataStream &stream, const std::tuple<T...> &fields)
+{
+    std::apply([&stream](const auto &...field) { ((stream << field), ...); }, fields);
+}
+
+template <typename... T>
+void readAll(QDataStream &stream, const std::tuple<T...> &fields)
+{
+    std::apply([&stream](auto &...field) { (read(stream, field), ...); }, fields);
+}
+
+// A 32-bit count of records that the caller reads one by one, checked against the bytes left.
+inline bool readCount(QDataStream &stream, qint32 &count, qint64 minimumRecordBytes)
+{
+    count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    if (count < 0 || !GeoStream::countFits(stream, quint32(count), minimumRecordBytes)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        count = 0;
+        return false;
+    }
+    return true;
+}
+
+} // namespace RecordFields
