@@ -11,6 +11,9 @@ class PAGESPOOL_EXPORT EmfTxtLayer
 public:
     explicit EmfTxtLayer(qint32 layerId = 0) : id(layerId) {}
 
+    // The new range wins where it overlaps older ranges, which are cut back to the parts outside it.
+    void Merge(const EmfTxtInside &range);
+
     qint32 id;
     std::set<EmfTxtInside> ranges;
 };

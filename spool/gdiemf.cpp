@@ -170,3 +170,38 @@ bool GdiEmf::PageRect(int mode, EmfRectL *out) const
     *out = r;
     return true;
 }
+
+int GdiEmf::ResetMark(qint32 layerId)
+{
+    for (auto &run : m_runs)
+        run->ResetMark(layerId);
+    return 1;
+}
+
+bool GdiEmf::HitTest(const GPoint &point, int *run, int *character) const
+{
+    for (int r = 0; r < RunCount(); ++r) {
+        const int hit = m_runs[size_t(r)]->HitTest(point);
+        if (hit >= 0) {
+            if (run)
+                *run = r;
+            if (character)
+                *character = hit;
+            return true;
+        }
+    }
+    return false;
+}
+
+int GdiEmf::MarkStrings(const EmfRectL &rect, const EmfTxtInside &range, qint32 layerId, int mode)
+{
+    if (rect.left == rect.right || rect.top == rect.bottom)
+        return 0;
+    const EmfRectL local{rect.left - posX, rect.top - posY, rect.right - posX, rect.bottom - posY};
+    const int flowMode = mode == 1 ? 1 : 2;
+    int marked = 0;
+    for (auto &run : m_runs)
+        if (run->MarkRect(local, range, layerId, flowMode))
+            ++marked;
+    return marked;
+}

@@ -49,6 +49,13 @@ public:
     GdiEmfTxt *AppendRun(const GdiEmfTxt &run);
     void CopyRuns(const GdiEmf &other);
 
+    int ResetMark(qint32 layerId);
+    // The first run with a character at the page point; false when none has one.
+    bool HitTest(const GPoint &point, int *run, int *character) const;
+    // Marks the text of every run that the rectangle (document coordinates) selects; the number of
+    // runs marked.
+    int MarkStrings(const EmfRectL &rect, const EmfTxtInside &range, qint32 layerId, int mode);
+
     void SetPosition(const GPoint &p);
     GPoint Position() const { return GPoint(posX, posY); }
     void SetOwner(SplDoc *doc) { m_doc = doc; }

@@ -9,7 +9,12 @@
 
 #include <vector>
 
+class EmfDeviceContext;
+class EmfPlayState;
+class GMatrix;
+class SplFont;
 class QIODevice;
+struct EmfRectL;
 
 // One text run as one text record of a page's metafile gave it, with the geometry of its characters
 // and the marks laid on them.
@@ -35,6 +40,28 @@ public:
     void WriteLine(QIODevice *file, bool unicode, bool translate) const;
     qint32 GraphicsMode() const;
     int CharCount() const { return text.size(); }
+
+    // Fills the advances and the angle that the record did not give.
+    void Prepare(EmfDeviceContext *dc, EmfPlayState &state, SplFont *font);
+    // Draws the run character by character with its marks; the first draw builds the frames.
+    int Draw(EmfDeviceContext *dc, EmfPlayState &state, SplFont *font);
+    static GPoint MapToPage(const GPoint &p, EmfPlayState &state, int direction);
+
+    bool GetFrame(int index, qint32 corners[8]) const;
+    bool GetCharRect(int index, EmfRectL *rect) const;
+    void GetRangeRect(int first, int last, EmfRectL *rect) const;
+    // The first character whose frame holds the point, or -1.
+    int HitTest(const GPoint &point) const;
+
+    void Mark(const EmfTxtInside &range, qint32 layerId);
+    // Marks the characters from the first to the last one whose box matches the rectangle.
+    bool MarkRect(const EmfRectL &rect, const EmfTxtInside &range, qint32 layerId, int mode);
+    static bool BoxMatches(const GPoint &boxMin, const GPoint &boxMax, const EmfRectL &rect, int mode);
+    void ResetMark(qint32 layerId);
+    bool GetMark(qint32 layerId, int index, EmfTxtInside *range) const;
+    int MarkCount(qint32 layerId) const;
+    // The effective mark of a character over all layers and the number of layers marking it.
+    EmfTxtInside CombinedMark(int index, int *count) const;
 
     EmfTxtLayers layers;
     qint32 refX = 0;

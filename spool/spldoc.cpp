@@ -1,5 +1,8 @@
 #include "spldoc.h"
 
+#include "emfplayer.h"
+#include "splhelpers.h"
+
 #include <iterator>
 
 GdiEmf *SplDoc::Page(int index)
@@ -29,5 +32,23 @@ void SplDoc::LayoutPages()
     for (GdiEmf &page : m_pages) {
         page.SetPosition(GPoint(0, double(y)));
         y += page.Height();
+    }
+}
+
+void SplDoc::PrepareFonts(bool printJob)
+{
+    if (printJob && Spl::GetOsKind() < 5)
+        for (GdiEmf &page : m_pages)
+            page.Player()->WalkPage(EmfPlaySymbolFix);
+    fonts.PrepareAll();
+    for (GdiEmf &page : m_pages) {
+        page.SetOwner(this);
+        page.Player()->WalkPage(EmfPlayCollect);
+    }
+    if (printJob || version >= 2) {
+        fonts.EmbedAll();
+    } else {
+        fonts.EmbedAllCollected();
+        version = CurrentVersion;
     }
 }

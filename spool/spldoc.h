@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdiemf.h"
+#include "splfonttable.h"
 #include "pagespool_global.h"
 
 #include <list>
@@ -25,6 +26,13 @@ public:
     void LayoutPages();
     std::list<GdiEmf> &Pages() { return m_pages; }
 
+    // The symbol translation flag of the document's text.
+    bool FirstFontFlag() const { return fonts.FirstFontFlag(); }
+    // After a print job or a file was read: collects the characters each font shows and embeds and
+    // installs the fonts the way the document's format version asks.
+    void PrepareFonts(bool printJob);
+
+    SplFontTable fonts;
     qint32 version = CurrentVersion;
     GMatrix *matrix = nullptr; // not owned: the transform of the current paint or read
 

@@ -66,6 +66,11 @@ QByteArray TtfFont::SystemFontData(const SplLogFont &font)
     }
     if (!tables.count("glyf"))
         return QByteArray();
+    return AssembleTables(tables);
+}
+
+QByteArray TtfFont::AssembleTables(const std::map<QByteArray, QByteArray> &tables)
+{
     const quint16 n = quint16(tables.size());
     quint16 power = 1, selector = 0;
     while (power * 2 <= n) {

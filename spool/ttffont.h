@@ -43,6 +43,8 @@ public:
 
     // The system's font file for a description, assembled from the tables the font engine holds.
     static QByteArray SystemFontData(const SplLogFont &font);
+    // A font file of the given tables, in tag order, with their checksums.
+    static QByteArray AssembleTables(const std::map<QByteArray, QByteArray> &tables);
     static quint32 TableChecksum(const QByteArray &bytes, qint64 start, qint64 length);
 
     const TtfCmap *Cmap() const { return m_cmap.get(); }

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "emfrecords.h"
+#include "pagespool_global.h"
+#include "spllogfont.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QPen>
+#include <QRawFont>
+#include <QTransform>
+
+#include <map>
+#include <vector>
+
+class QPainter;
+
+// Draws metafile records onto a QPainter: the graphics device that metafile pages are played into.
+// It keeps the device's own state (objects, colours, mapping, current position, path, clip) as the
+// records set it, so records are drawn where and as the metafile meant them.
+class PAGESPOOL_EXPORT EmfDeviceContext
+{
+public:
+    enum TextFlags { TextBold = 1, TextItalic = 2, TextUnderline = 4 };
+
+    EmfDeviceContext(QPainter *painter, const EmfHeader &header, const QRect &target);
+    ~EmfDeviceContext();
+    EmfDeviceContext(const EmfDeviceContext &) = delete;
+    EmfDeviceContext &operator=(const EmfDeviceContext &) = delete;
+
+    // Draws one record; records it cannot draw are counted by type.
+    int PlayRecord(const char *record, qint64 size);
+    const std::map<quint32, int> &SkippedRecords() const { return m_skipped; }
+
+    QPointF CurrentPosition() const { return m_state.curPos; }
+    void MoveTo(const QPointF &p) { m_state.curPos = p; }
+    // The description of the selected font, or null for a stock font.
+    const SplLogFont *SelectedLogFont() const;
+    // Draws one character with its cell's top-left corner at a logical point.
+    void TextOutChar(const QPointF &origin, QChar c, int flags);
+    quint32 TextColor() const { return m_state.textColor; }
+    quint32 BkColor() const { return m_state.bkColor; }
+    int BkMode() const { return m_state.bkMode; }
+    void SetTextColor(quint32 c) { m_state.textColor = c; }
+    void SetBkColor(quint32 c) { m_state.bkColor = c; }
+    void SetBkMode(int mode) { m_state.bkMode = mode; }
+    // A line in the colour of the selected brush; false when no brush is selected.
+    bool DrawBrushLine(const QPointF &from, const QPointF &to);
+    // A logical extent in device pixels.
+    QSizeF LogicalToDevice(const QSizeF &size) const;
+    QTransform LogicalTransform() const;
+
+    static QColor Color(quint32 colorRef);
+
+private:
+    struct Object
+    {
+        enum Kind { None, Pen, Brush, Font } kind = None;
+        QPen pen;
+        QBrush brush;
+        SplLogFont font;
+    };
+    struct State
+    {
+        quint32 mapMode = 1;
+        QPointF windowOrg, viewportOrg;
+        QSizeF windowExt{1, 1}, viewportExt{1, 1};
+        QTransform world;
+        QPen pen = QPen(Qt::black, 0);
+        QBrush brush = QBrush(Qt::white);
+        SplLogFont font;
+        bool hasFont = false;
+        quint32 textColor = 0;
+        quint32 bkColor = 0xFFFFFF;
+        int bkMode = 2;
+        quint32 textAlign = 0;
+        int fillMode = 1;
+        int rop2 = 13;
+        QPointF curPos;
+    };
+
+    void ApplyTransform();
+    void ApplyRop();
+    // The face at a pixel size (0: the size it was loaded with).
+    QRawFont RawFont(const SplLogFont &font, double pixelSize = 0);
+    void SelectStock(quint32 index);
+    void DrawShape(const QPainterPath &path, bool fill, bool stroke);
+    void AddToPath(const QPainterPath &path);
+    bool Polys(quint32 type, const char *r, qint64 size);
+    bool Blit(quint32 type, const char *r, qint64 size);
+    bool Text(quint32 type, const char *r, qint64 size);
+    bool ClipRegion(const char *r, qint64 size);
+
+    QPainter *m_painter;
+    EmfHeader m_header;
+    QTransform m_frame;
+    QTransform m_base;
+    QPainterPath m_baseClip;
+    bool m_hadClip;
+    int m_saves = 0;
+    State m_state;
+    std::vector<State> m_stack;
+    std::map<quint32, Object> m_objects;
+    QPainterPath m_path;
+    bool m_inPath = false;
+    std::map<quint32, int> m_skipped;
+    // Fonts are drawn character by character: each face is loaded once per play.
+    std::map<QByteArray, QRawFont> m_rawFonts;
+};
