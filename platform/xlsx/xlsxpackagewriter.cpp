@@ -84,6 +84,42 @@ QString rangeRef(int rowFirst, int rowLast, int colFirst, int colLast, bool abso
            + Sheet::rowColToAddr(rowLast, colLast, !absolute, !absolute);
 }
 
+// Collects the XML writer's many small pieces and hands them to the zip entry in large
+// blocks; the entry's compressor and checksum are slow on tiny writes.
+class BlockDevice : public QIODevice
+{
+public:
+    explicit BlockDevice(QIODevice *target) : m_target(target)
+    {
+        m_block.reserve(BlockSize);
+        open(QIODevice::WriteOnly);
+    }
+    bool flushBlock()
+    {
+        const bool ok = m_block.isEmpty() || m_target->write(m_block) == m_block.size();
+        m_block.clear();
+        m_ok = m_ok && ok;
+        return m_ok;
+    }
+    bool isOk() const { return m_ok; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        m_block.append(data, int(size));
+        if (m_block.size() >= BlockSize && !flushBlock())
+            return -1;
+        return size;
+    }
+
+private:
+    static constexpr int BlockSize = 256 * 1024;
+    QIODevice *m_target;
+    QByteArray m_block;
+    bool m_ok = true;
+};
+
 } // namespace
 
 PackageWriter::PackageWriter(const Book &book) : m_book(book) {}
@@ -140,12 +176,14 @@ bool PackageWriter::writePart(QuaZip &zip, const QString &name,
         m_error = QCoreApplication::translate("xlsx::Book", "Cannot write the part '%1'.").arg(name);
         return false;
     }
-    QXmlStreamWriter xml(&part);
+    BlockDevice block(&part);
+    QXmlStreamWriter xml(&block);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     (this->*body)(xml);
     xml.writeEndDocument();
+    const bool written = block.flushBlock();
     part.close();
-    if (xml.hasError() || part.getZipError() != 0) {
+    if (!written || xml.hasError() || part.getZipError() != 0) {
         m_error = QCoreApplication::translate("xlsx::Book", "Cannot write the part '%1'.").arg(name);
         return false;
     }
