@@ -134,4 +134,29 @@
         <translation>Alle Knoten</translation>
     </message>
 </context>
+<context>
+    <name>LibXLExportImpl</name>
+    <message>
+        <source>Unnamed %1</source>
+        <translation>Unbenannt %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibXLExport</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ExcelExportUtility</name>
+    <message>
+        <source>Excel Files</source>
+        <translation>Excel-Dateien</translation>
+    </message>
+</context>
 </TS>
