@@ -28,6 +28,7 @@ private slots:
     void roundTripKeepsValuesAndFormats();
     void independentReaderSeesLayoutAndPageSetup();
     void readsWorkbookOfAnotherWriter();
+    void readsLegacyWorkbook();
     void loadFailures_data();
     void loadFailures();
     void saveFailureKeepsExistingFile();
@@ -344,6 +345,32 @@ void TestXlsxBook::readsWorkbookOfAnotherWriter()
     QCOMPARE(book.customNumFormat(s->cellFormat(1, 1)->numFormat()), QStringLiteral("d.mm.yyyy"));
     QCOMPARE(book.sheet(1)->readStr(4, 2), QStringLiteral("last"));
     QCOMPARE(book.sheet(1)->lastRow(), 5);
+}
+
+void TestXlsxBook::readsLegacyWorkbook()
+{
+    const QString path = m_folder.filePath(QStringLiteral("legacy.xls"));
+    QString error;
+    QVERIFY2(WorkbookInspector::makeLegacyFixture(path, &error), qPrintable(error));
+    Book book;
+    QVERIFY2(book.load(path), qPrintable(book.errorMessage()));
+    QCOMPARE(book.sheetCount(), 2);
+    const Sheet *s = book.sheet(0);
+    QCOMPARE(s->name(), QStringLiteral("Liste"));
+    QCOMPARE(s->lastRow(), 3);
+    QCOMPARE(s->lastCol(), 3);
+    QCOMPARE(s->readStr(0, 2), QStringLiteral("Datum"));
+    QCOMPARE(s->readStr(1, 0), QStringLiteral("  Meier "));
+    QCOMPARE(s->readStr(2, 0), QStringLiteral("Grüße"));
+    QCOMPARE(s->readNum(1, 1), 2.5);
+    // A date-formatted number stays the day number, as in .xlsx files.
+    QCOMPARE(s->cellType(1, 2), CellType::Number);
+    QCOMPARE(s->readNum(1, 2), 45000.0);
+    QCOMPARE(s->readNum(2, 1), 42.0);
+    QCOMPARE(s->cellType(2, 2), CellType::Empty);
+    QCOMPARE(book.sheet(1)->name(), QStringLiteral("Zweite"));
+    QCOMPARE(book.sheet(1)->readNum(3, 1), 7.0);
+    QCOMPARE(book.sheet(1)->lastRow(), 4);
 }
 
 void TestXlsxBook::loadFailures_data()

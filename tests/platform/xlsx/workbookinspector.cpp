@@ -49,4 +49,10 @@ bool makeFixture(const QString &path, QString *error)
     return runScript(QStringLiteral("make_fixture.py"), path, &output, error);
 }
 
+bool makeLegacyFixture(const QString &path, QString *error)
+{
+    QByteArray output;
+    return runScript(QStringLiteral("make_xls_fixture.py"), path, &output, error);
+}
+
 } // namespace WorkbookInspector

@@ -13,5 +13,7 @@ QJsonObject dump(const QString &path, QString *error);
 QJsonObject sheet(const QJsonObject &dump, int index);
 // Writes the import fixture made by openpyxl to `path`.
 bool makeFixture(const QString &path, QString *error);
+// Writes the legacy .xls fixture to `path`.
+bool makeLegacyFixture(const QString &path, QString *error);
 
 } // namespace WorkbookInspector
