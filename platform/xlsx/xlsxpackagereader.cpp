@@ -135,8 +135,8 @@ PackageReader::Relations PackageReader::readRelations(QuaZip &zip, const QString
         return relations;
     const QString base = folderOf(folderOf(part).chopped(1)); // the folder above "_rels/"
     QXmlStreamReader xml(&file);
-    while (xml.readNextStartElement() || (!xml.atEnd() && !xml.hasError())) {
-        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Relationship")) {
             const QXmlStreamAttributes a = xml.attributes();
             if (a.value(QLatin1String("TargetMode")) == QLatin1String("External"))
                 continue;

@@ -100,15 +100,6 @@ bool Sheet::writeBlank(int row, int col, Format *format)
     return true;
 }
 
-bool Sheet::writeError(int row, int col)
-{
-    Cell *c = touch(row, col);
-    if (!c)
-        return false;
-    c->type = CellType::Error;
-    return true;
-}
-
 QString Sheet::readStr(int row, int col) const
 {
     const Cell *c = cell(row, col);
@@ -153,15 +144,6 @@ void Sheet::setCol(int first, int last, double width, Format *format, bool hidde
     if (first > last)
         return;
     m_columns.push_back({first, last, width, format ? format->index() : -1, hidden});
-}
-
-double Sheet::colWidth(int col) const
-{
-    for (auto it = m_columns.rbegin(); it != m_columns.rend(); ++it) {
-        if (col >= it->first && col <= it->last)
-            return it->width;
-    }
-    return -1;
 }
 
 void Sheet::setRow(int row, double height, Format *format, bool hidden)

@@ -31,7 +31,6 @@ public:
     bool writeNum(int row, int col, double value, Format *format = nullptr);
     bool writeBool(int row, int col, bool value, Format *format = nullptr);
     bool writeBlank(int row, int col, Format *format);
-    bool writeError(int row, int col);
     // The text of a string cell; empty for every other cell.
     QString readStr(int row, int col) const;
     double readNum(int row, int col) const;
@@ -44,10 +43,8 @@ public:
     int lastCol() const { return m_lastCol; }
 
     void setCol(int first, int last, double width, Format *format = nullptr, bool hidden = false);
-    double colWidth(int col) const;
     void setRow(int row, double height, Format *format = nullptr, bool hidden = false);
     bool setMerge(int rowFirst, int rowLast, int colFirst, int colLast);
-    int mergeCount() const { return int(m_merges.size()); }
     // Freezes the rows above `row` and the columns left of `col`.
     void split(int row, int col);
     void setAutoFilter(int rowFirst, int rowLast, int colFirst, int colLast);
@@ -63,18 +60,13 @@ public:
     void setFooter(const QString &text, double margin);
     void setHCenter(bool center) { m_hCenter = center; }
     void setVCenter(bool center) { m_vCenter = center; }
-    double marginLeft() const { return m_marginLeft; }
     void setMarginLeft(double inches) { m_marginLeft = inches; }
-    double marginRight() const { return m_marginRight; }
     void setMarginRight(double inches) { m_marginRight = inches; }
-    double marginTop() const { return m_marginTop; }
     void setMarginTop(double inches) { m_marginTop = inches; }
-    double marginBottom() const { return m_marginBottom; }
     void setMarginBottom(double inches) { m_marginBottom = inches; }
     void setTabColor(QRgb color);
     void setProtect(bool protect, const QString &password = QString(),
                     EnhancedProtection what = EnhancedProtection::Default);
-    bool isProtected() const { return m_protected; }
 
     // "B2" style address; relative parts have no dollar sign.
     static QString rowColToAddr(int row, int col, bool rowRelative = true, bool colRelative = true);
