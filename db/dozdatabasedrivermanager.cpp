@@ -3,6 +3,7 @@
 #include "dozdatabaseconnection.h"
 #include "dozdatabasedriver.h"
 #include "dozfirebird25driver.h"
+#include "dozmssqldriver.h"
 
 #include <QFileInfo>
 
@@ -33,6 +34,7 @@ void DozDatabaseDriverManager::destroyAtExit()
 DozDatabaseDriverManager::DozDatabaseDriverManager()
 {
     RegisterDriver(std::make_unique<DozFirebird25Driver>());
+    RegisterDriver(std::make_unique<DozMsSqlDriver>());
 }
 
 DozDatabaseDriverManager::~DozDatabaseDriverManager()

@@ -88,7 +88,8 @@ std::unique_ptr<QSqlQuery> DozDriverQueryFactory::MakeInsertMultipleQuery(QSqlDa
     const QString statement = Ruv::MakeInsertStatement() + QLatin1Char(' ') + Ruv::EncloseInDblQuotes(table)
         + QLatin1Char(' ') + Ruv::MakeFieldListValuePositionalPlaceholderString(fields);
     if (!query->prepare(statement)) {
-        DozAddSqlError(Ruv::MakeSqlErrorText(query->lastError(), statement));
+        // Kept as the last error too, so that a caller holding no query can still say why.
+        SetLastError(Ruv::MakeSqlErrorText(query->lastError(), statement));
         return nullptr;
     }
     QVector<QVariantList> columns(fields.size());
@@ -115,6 +116,7 @@ bool DozDriverQueryFactory::ExecuteInsertMultipleQuery(QSqlDatabase &database, c
     bool batch = false;
     std::unique_ptr<QSqlQuery> query = MakeInsertMultipleQuery(database, table, columns, batch);
     if (!query) {
+        error = QSqlError(QString(), m_lastError, QSqlError::StatementError);
         database.rollback();
         return false;
     }

@@ -21,6 +21,36 @@ QString makeInListBody(const QStringList &items)
     return QStringLiteral(" IN (") + items.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
+// Firebird refuses IN lists of more than 1500 values; a longer list becomes IN lists of at most that
+// many, joined by OR inside parentheses.
+QString makeFieldInList(const QString &fieldText, const QString &gap, const QStringList &items)
+{
+    if (items.size() <= kMaxInListItems)
+        return fieldText + gap + makeInListBody(items);
+    QStringList parts;
+    for (int start = 0; start < items.size(); start += kMaxInListItems)
+        parts << fieldText + gap + makeInListBody(items.mid(start, kMaxInListItems));
+    return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QStringList quotedUidItems(const QSet<QUuid> &uids)
+{
+    QStringList items;
+    items.reserve(uids.size());
+    for (const QUuid &uid : uids)
+        items << QLatin1Char('\'') + UidToSqlText(uid) + QLatin1Char('\'');
+    return items;
+}
+
+QStringList literalItems(const QList<QString> &strings)
+{
+    QStringList items;
+    items.reserve(strings.size());
+    for (const QString &text : strings)
+        items << EncloseInQuotes(text);
+    return items;
+}
+
 QString &appendWhereCondition(QString &where, const QString &condition, const QString &joint)
 {
     if (condition.isEmpty())
@@ -157,7 +187,8 @@ QString MakeWhereFilterStringForUid(const QString &field, const QUuid &uid, bool
 
 QString MakeWhereFilterInListString(const QString &field, const QList<QUuid> &uids, bool withWhere)
 {
-    return (withWhere ? kWhere : QString()) + field + MakeSqlInListString(uids);
+    return (withWhere ? kWhere : QString())
+        + makeFieldInList(field, QString(), quotedUidItems(QSet<QUuid>(uids.cbegin(), uids.cend())));
 }
 
 QString MakeWhereFilterNamedPlaceholderString(const QMap<QString, QVariant> &values)
@@ -198,20 +229,12 @@ QString MakeIncludeIsNullWhereCondition(const QString &field)
 
 QString MakeSqlInListString(const QList<QString> &strings)
 {
-    QStringList items;
-    items.reserve(strings.size());
-    for (const QString &text : strings)
-        items << EncloseInQuotes(text);
-    return makeInListBody(items);
+    return makeInListBody(literalItems(strings));
 }
 
 QString MakeSqlInSetString(const QSet<QUuid> &uids)
 {
-    QStringList items;
-    items.reserve(uids.size());
-    for (const QUuid &uid : uids)
-        items << QLatin1Char('\'') + UidToSqlText(uid) + QLatin1Char('\'');
-    return makeInListBody(items);
+    return makeInListBody(quotedUidItems(uids));
 }
 
 QString MakeSqlInListString(const QList<QUuid> &uids)
@@ -221,17 +244,17 @@ QString MakeSqlInListString(const QList<QUuid> &uids)
 
 QString MakeSqlInListString(const QString &field, const QList<QString> &strings)
 {
-    return EncloseInDblQuotes(field) + QLatin1Char(' ') + MakeSqlInListString(strings);
+    return makeFieldInList(EncloseInDblQuotes(field), QStringLiteral(" "), literalItems(strings));
 }
 
 QString MakeSqlInListString(const QString &field, const QList<QUuid> &uids)
 {
-    return EncloseInDblQuotes(field) + QLatin1Char(' ') + MakeSqlInListString(uids);
+    return MakeSqlInSetString(field, QSet<QUuid>(uids.cbegin(), uids.cend()));
 }
 
 QString MakeSqlInSetString(const QString &field, const QSet<QUuid> &uids)
 {
-    return EncloseInDblQuotes(field) + QLatin1Char(' ') + MakeSqlInSetString(uids);
+    return makeFieldInList(EncloseInDblQuotes(field), QStringLiteral(" "), quotedUidItems(uids));
 }
 
 QString MakeSqlInSelectFromString(const QString &table, const QString &field)

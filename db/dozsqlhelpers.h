@@ -72,6 +72,9 @@ NOLU_DB_EXPORT QString &AppendAndWhereCondition(QString &where, const QString &c
 NOLU_DB_EXPORT QString &AppendOrWhereCondition(QString &where, const QString &condition);
 NOLU_DB_EXPORT QString MakeIncludeIsNullWhereCondition(const QString &field);
 
+// The longest IN list the forms with a field write; longer lists are split into OR-joined lists.
+constexpr int kMaxInListItems = 1500;
+
 NOLU_DB_EXPORT QString MakeSqlInListString(const QList<QString> &strings);
 NOLU_DB_EXPORT QString MakeSqlInSetString(const QSet<QUuid> &uids);
 NOLU_DB_EXPORT QString MakeSqlInListString(const QList<QUuid> &uids);

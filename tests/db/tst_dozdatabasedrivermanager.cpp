@@ -12,7 +12,7 @@ namespace {
 class ServerOnlyDriver : public DozDatabaseDriver
 {
 public:
-    explicit ServerOnlyDriver(DozDatabaseDriverId id = DozMsSqlDriverId)
+    explicit ServerOnlyDriver(DozDatabaseDriverId id = DozDatabaseDriverId(300))
         : m_id(id)
     {
     }
@@ -72,7 +72,7 @@ void TestDozDatabaseDriverManager::cleanup()
 void TestDozDatabaseDriverManager::standardDriver()
 {
     DozDatabaseDriverManager *manager = DozDatabaseDriverManager::Instance();
-    QCOMPARE(manager->DriverNames(), QStringList{"Firebird 2.5"});
+    QCOMPARE(manager->DriverNames(), (QStringList{"Firebird 2.5", "Microsoft SQL"}));
     QCOMPARE(manager->DefaultDriverId(), DozFirebird25DriverId);
     QCOMPARE(manager->DefaultFileDatabaseDriver(), manager->DriverById(DozFirebird25DriverId));
     QVERIFY(manager->HasAnyFileDatabaseDrivers());
@@ -81,8 +81,9 @@ void TestDozDatabaseDriverManager::standardDriver()
     QCOMPARE(driver->QtDriverName(), QString("QIBASE"));
     QCOMPARE(driver->SqlDriverTag(), QString("fb25"));
     RecordingVisitor visitor;
-    driver->AcceptVisitor(visitor);
-    QCOMPARE(visitor.visited, QStringList{"firebird"});
+    for (DozDatabaseDriver *each : manager->Drivers())
+        each->AcceptVisitor(visitor);
+    QCOMPARE(visitor.visited, (QStringList{"firebird", "mssql"}));
 }
 
 void TestDozDatabaseDriverManager::driverByFileName_data()
@@ -144,7 +145,7 @@ void TestDozDatabaseDriverManager::firstRegisteredDriverOfAnIdAnswers()
     DozDatabaseDriverManager *manager = DozDatabaseDriverManager::Instance();
     DozDatabaseDriver *first = manager->DriverById(DozFirebird25DriverId);
     manager->RegisterDriver(std::make_unique<ServerOnlyDriver>(DozFirebird25DriverId));
-    QCOMPARE(manager->Drivers().size(), 2);
+    QCOMPARE(manager->Drivers().size(), 3);
     QCOMPARE(manager->DriverById(DozFirebird25DriverId), first);
 }
 
@@ -155,16 +156,17 @@ void TestDozDatabaseDriverManager::filters()
     QCOMPARE(manager->FilterForFiles(), QString("Database Files (*.fdb *.dbi *.dbe)"));
     QCOMPARE(manager->DefaultDriver()->FileDatabaseFilter(), QString("Firebird 2.5 (*.fdb *.dbi *.dbe)"));
     QCOMPARE(manager->DriverById(DozMsSqlDriverId)->FileDatabaseFilter(), QString());
+    QCOMPARE(manager->DriverById(DozDatabaseDriverId(300))->FileDatabaseFilter(), QString());
 }
 
 void TestDozDatabaseDriverManager::destroyMakesAFreshManager()
 {
     DozDatabaseDriverManager *manager = DozDatabaseDriverManager::Instance();
     manager->RegisterDriver(std::make_unique<ServerOnlyDriver>());
-    QCOMPARE(manager->Drivers().size(), 2);
+    QCOMPARE(manager->Drivers().size(), 3);
     DozDatabaseDriverManager::Destroy();
     QVERIFY(!DozDatabaseDriverManager::instance__);
-    QCOMPARE(DozDatabaseDriverManager::Instance()->DriverNames(), QStringList{"Firebird 2.5"});
+    QCOMPARE(DozDatabaseDriverManager::Instance()->DriverNames(), (QStringList{"Firebird 2.5", "Microsoft SQL"}));
 }
 
 void TestDozDatabaseDriverManager::baseDriverOperations()
