@@ -1,6 +1,7 @@
 // Export and re-import of a 50,000 x 20 sheet with formats, through the exporter and the
-// reader the importers use. Each direction reports its peak resident memory (the kernel's
-// high-water mark is reset before every run).
+// reader the importers use. Each direction reports its peak resident memory and the
+// resident memory it started from (freed heap is handed back and the kernel's high-water
+// mark is reset before every run).
 #include "dozimportexcelfilereader.h"
 #include "libxlexcelexporthelper.h"
 
@@ -13,28 +14,38 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int Rows = 50000;
 constexpr int Columns = 20;
 
-void ResetPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
-
-double PeakMemoryMiB()
+double MemoryMiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+// Returns the resident memory the run starts from.
+double ResetPeakMemory()
+{
+    malloc_trim(0);
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+    return MemoryMiB("VmRSS:");
+}
+
+double PeakMemoryMiB()
+{
+    return MemoryMiB("VmHWM:");
 }
 
 // Ten kinds of columns, each twice: texts, repeated categories, whole and decimal numbers,
@@ -102,9 +113,10 @@ void BM_ExportWorkbook(benchmark::State &state)
 {
     QTemporaryDir dir;
     double peak = 0;
+    double base = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
-        ResetPeakMemory();
+        base = ResetPeakMemory();
         LibXLExcelExportHelper exporter;
         exporter.Initialize();
         WriteSheet(exporter);
@@ -114,6 +126,7 @@ void BM_ExportWorkbook(benchmark::State &state)
         peak = std::max(peak, PeakMemoryMiB());
         bytes = QFileInfo(WorkbookPath(dir)).size();
     }
+    state.counters["start_MiB"] = base;
     state.counters["peak_MiB"] = peak;
     state.counters["file_MiB"] = double(bytes) / (1024.0 * 1024.0);
     state.counters["cells"] = double(Rows) * Columns;
@@ -132,8 +145,9 @@ void BM_ImportWorkbook(benchmark::State &state)
         }
     }
     double peak = 0;
+    double base = 0;
     for (auto _ : state) {
-        ResetPeakMemory();
+        base = ResetPeakMemory();
         DozImportExcelFileReader reader;
         reader.Initialize();
         reader.SetSourceFilePath(WorkbookPath(dir));
@@ -152,6 +166,7 @@ void BM_ImportWorkbook(benchmark::State &state)
         benchmark::DoNotOptimize(valid);
         peak = std::max(peak, PeakMemoryMiB());
     }
+    state.counters["start_MiB"] = base;
     state.counters["peak_MiB"] = peak;
     state.counters["cells"] = double(Rows) * Columns;
 }
