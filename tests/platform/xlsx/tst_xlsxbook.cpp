@@ -7,6 +7,8 @@
 #include "xlsxsheet.h"
 
 #include <QJsonArray>
+#include <QLocale>
+#include <QScopeGuard>
 
 using xlsx::Book;
 using xlsx::CellType;
@@ -140,6 +142,10 @@ void TestXlsxBook::badAddresses()
 
 void TestXlsxBook::roundTripKeepsValuesAndFormats()
 {
+    // Numbers in the file must not follow the user's locale.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
     const QStringList texts = {QStringLiteral("  leading and trailing  "),
                                QStringLiteral("control\x01" "char"), QStringLiteral("_x0041_ literal"),
                                QStringLiteral("Grüße € <b>&amp;</b>"), QString(5000, QChar('w')),
