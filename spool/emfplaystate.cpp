@@ -39,6 +39,9 @@ void EmfPlayState::ResetDcStates(QPainter *p)
     painter = p;
     m_states.clear();
     m_states.emplace_back();
+    // Every play defines its objects before it uses them; entries of an earlier play may name fonts
+    // of a font table that has been replaced since.
+    m_objects.clear();
 }
 
 EmfObjectEntry &EmfPlayState::SetObject(quint32 index, SplFont *font, qint32 height, qint32 orientation)

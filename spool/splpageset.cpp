@@ -31,3 +31,21 @@ int SplPageSet::Count() const
     QMutexLocker lock(&m_mutex);
     return int(m_pages.size());
 }
+
+void SplPageSet::InsertString(CSplString *string)
+{
+    QMutexLocker lock(&m_mutex);
+    m_strings.insert(string);
+}
+
+void SplPageSet::RemoveString(CSplString *string)
+{
+    QMutexLocker lock(&m_mutex);
+    m_strings.erase(string);
+}
+
+std::vector<CSplString *> SplPageSet::StringSnapshot() const
+{
+    QMutexLocker lock(&m_mutex);
+    return std::vector<CSplString *>(m_strings.begin(), m_strings.end());
+}

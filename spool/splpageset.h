@@ -8,6 +8,7 @@
 #include <vector>
 
 class CSplPage;
+class CSplString;
 
 // Every live page handle of the process, so that erasing a page can detach the handles on it.
 class PAGESPOOL_EXPORT SplPageSet
@@ -19,6 +20,10 @@ public:
     void Remove(CSplPage *page);
     std::vector<CSplPage *> Snapshot() const;
     int Count() const;
+    // String handles are kept as well, so that they are detached with their page.
+    void InsertString(CSplString *string);
+    void RemoveString(CSplString *string);
+    std::vector<CSplString *> StringSnapshot() const;
 
     SplPageSet(const SplPageSet &) = delete;
     SplPageSet &operator=(const SplPageSet &) = delete;
@@ -26,6 +31,7 @@ public:
 private:
     SplPageSet() = default;
 
-    mutable QMutex m_mutex; // guards m_pages: handles are made and dropped on several render threads
+    mutable QMutex m_mutex; // guards both sets: handles are made and dropped on several render threads
     std::set<CSplPage *> m_pages;
+    std::set<CSplString *> m_strings;
 };

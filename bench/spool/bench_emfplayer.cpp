@@ -59,7 +59,7 @@ struct Fixture
     {
         image.fill(Qt::white);
         QPainter painter(&image);
-        doc.Page(0)->Player()->PlayPage(&painter, nullptr, matrix, &doc, nullptr, 0, false);
+        doc.GetPage(0)->Player()->PlayPage(&painter, nullptr, matrix, &doc, nullptr, 0, false);
     }
 };
 
@@ -67,10 +67,10 @@ void BM_PlayFirstPaint(benchmark::State &state)
 {
     Fixture f;
     for (auto _ : state) {
-        f.doc.Page(0)->NewRunList();
+        f.doc.GetPage(0)->NewRunList();
         f.paint();
     }
-    state.counters["runs"] = f.doc.Page(0)->RunCount();
+    state.counters["runs"] = f.doc.GetPage(0)->RunCount();
 }
 
 void BM_PlayRepaint(benchmark::State &state)

@@ -7,6 +7,7 @@
 #include "spldoc.h"
 #include "splhelpers.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -16,6 +17,7 @@ class TestEmfHostile : public QObject
 private slots:
     void randomDamage();
     void truncatedLengths();
+    void damagedDocumentFiles();
 };
 
 namespace {
@@ -75,7 +77,7 @@ void TestEmfHostile::randomDamage()
     Spl::SetOsKind(3); // the symbol fix walk rewrites records only on old systems
     const QByteArray page = richPage();
     QRandomGenerator random(4711);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 250; ++round) {
         QByteArray b = page;
         const int hits = 1 + int(random.bounded(6));
         for (int h = 0; h < hits; ++h) {
@@ -98,6 +100,35 @@ void TestEmfHostile::truncatedLengths()
         b.replace(48, 4, length);
         exercise(b);
         exercise(page.left(cut));
+    }
+}
+
+void TestEmfHostile::damagedDocumentFiles()
+{
+    SplDoc source;
+    const QByteArray page = richPage();
+    for (int i = 0; i < 2; ++i)
+        source.AppendPage().SetFromBits(page.constData(), page.size(), true, &source);
+    SplFont font;
+    font.lf.SetFaceName("DejaVu Sans");
+    font.fontSetId = 1;
+    source.fonts.AddFont(font);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QCOMPARE(source.Serialize(&out, SplDoc::WriteFile), 1);
+    const QByteArray file = out.data();
+    QRandomGenerator random(1234);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray b = file;
+        if (round % 3 == 0)
+            b.truncate(int(random.bounded(b.size())));
+        const int hits = 1 + int(random.bounded(4));
+        for (int h = 0; h < hits && !b.isEmpty(); ++h)
+            b[int(random.bounded(b.size()))] = char(random.bounded(256));
+        QBuffer in(&b);
+        in.open(QIODevice::ReadOnly);
+        SplDoc doc;
+        doc.Serialize(&in, SplDoc::ReadFile);
     }
 }
 

@@ -41,7 +41,7 @@ struct Painted
     std::unique_ptr<SplDoc> doc = std::make_unique<SplDoc>();
     QImage image;
 
-    GdiEmf *page() { return doc->Page(0); }
+    GdiEmf *page() { return doc->GetPage(0); }
 
     void paint(double scale = 1.0)
     {

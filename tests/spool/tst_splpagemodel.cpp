@@ -163,10 +163,10 @@ void TestSplPageModel::pagesStackVertically()
     for (const QByteArray *bytes : {&a4, &a5, &a4})
         QCOMPARE(doc.AppendPage().SetFromBits(bytes->constData(), bytes->size(), true, &doc), 1);
     doc.LayoutPages();
-    QCOMPARE(doc.Page(0)->posY, 0);
-    QCOMPARE(doc.Page(1)->posY, 29700);
-    QCOMPARE(doc.Page(2)->posY, 29700 + 21000);
-    QVERIFY(!doc.Page(3));
+    QCOMPARE(doc.GetPage(0)->posY, 0);
+    QCOMPARE(doc.GetPage(1)->posY, 29700);
+    QCOMPARE(doc.GetPage(2)->posY, 29700 + 21000);
+    QVERIFY(!doc.GetPage(3));
 }
 
 void TestSplPageModel::copiedPageSharesNothing()
