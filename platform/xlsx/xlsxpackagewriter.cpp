@@ -724,7 +724,13 @@ void PackageWriter::writeCells(QXmlStreamWriter &xml, const Sheet &sheet)
                 xml.writeAttribute(QStringLiteral("s"), QString::number(cell.format + 1));
             switch (cell.type) {
             case CellType::Number:
-                xml.writeTextElement(QStringLiteral("v"), number(cell.number));
+                // The format has no infinity or NaN; Excel shows such results as #NUM!.
+                if (!qIsFinite(cell.number)) {
+                    xml.writeAttribute(QStringLiteral("t"), QStringLiteral("e"));
+                    xml.writeTextElement(QStringLiteral("v"), QStringLiteral("#NUM!"));
+                } else {
+                    xml.writeTextElement(QStringLiteral("v"), number(cell.number));
+                }
                 break;
             case CellType::String:
                 xml.writeAttribute(QStringLiteral("t"), QStringLiteral("s"));

@@ -166,6 +166,7 @@ void TestXlsxBook::roundTripKeepsValuesAndFormats()
     QVERIFY(first->writeBool(2, 1, true));
     QVERIFY(first->writeBool(3, 1, false));
     QVERIFY(first->writeBlank(4, 1, fill));
+    QVERIFY(first->writeNum(5, 1, qQNaN()));
     QVERIFY(second->writeStr(9, 4, QStringLiteral("far")));
     QVERIFY(!second->writeNum(Sheet::MaxRows, 0, 1));
     book.setActiveSheet(1);
@@ -192,7 +193,8 @@ void TestXlsxBook::roundTripKeepsValuesAndFormats()
     QVERIFY(s->readBool(2, 1));
     QVERIFY(!s->readBool(3, 1));
     QCOMPARE(s->cellType(4, 1), CellType::Blank);
-    QCOMPARE(s->cellType(5, 1), CellType::Empty);
+    QCOMPARE(s->cellType(5, 1), CellType::Error);
+    QCOMPARE(s->cellType(6, 1), CellType::Empty);
     QVERIFY(!s->cellFormat(0, 1));
     const xlsx::Format *format = s->cellFormat(1, 1);
     QVERIFY(format);
@@ -212,6 +214,7 @@ void TestXlsxBook::roundTripKeepsValuesAndFormats()
     QCOMPARE(cells.value("A5").toObject().value("value").toString().size(), 5000);
     QCOMPARE(cells.value("B3").toObject().value("value").toBool(), true);
     QCOMPARE(cells.value("B2").toObject().value("fill").toString(), QStringLiteral("FF123456"));
+    QCOMPARE(cells.value("B6").toObject().value("value").toString(), QStringLiteral("#NUM!"));
 }
 
 void TestXlsxBook::independentReaderSeesLayoutAndPageSetup()
