@@ -113,8 +113,8 @@ void PinColumns::SetPointersFromOwn()
 
 void PinColumns::SaveExternInfo(QDataStream &stream) const
 {
-    stream << qint32(iTableID) << qint32(iStateID) << strTableName << strStateTitle << mapEditorTopics
-           << mapTooltips;
+    RecordFields::write(stream, std::tie(iTableID, iStateID, strTableName, strStateTitle, mapEditorTopics,
+                                         mapTooltips));
     for (const QStringList &list : pointedLists(*this))
         stream << list;
 }

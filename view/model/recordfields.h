@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 // Records that list their fields once, as a tuple of references, compare, write and read them from
@@ -59,6 +60,17 @@ constexpr qint64 minimumBytes<PointF>()
     return GeoStream::PointFBytes;
 }
 
+// A record about to be read: records whose default constructor does costly work that reading
+// overwrites anyway (a new identifier) offer a constructor taking Qt::Uninitialized.
+template <typename T>
+T blank()
+{
+    if constexpr (std::is_constructible_v<T, Qt::Initialization>)
+        return T(Qt::Uninitialized);
+    else
+        return T();
+}
+
 template <typename T>
 void read(QDataStream &stream, QList<T> &list);
 template <typename K, typename V>
@@ -86,7 +98,7 @@ void readMap(QDataStream &stream, Map &map, Insert insert)
     stream >> count;
     for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         typename Map::key_type key;
-        typename Map::mapped_type value;
+        typename Map::mapped_type value = blank<typename Map::mapped_type>();
         read(stream, key);
         read(stream, value);
         if (stream.status() != QDataStream::Ok) {
@@ -97,10 +109,12 @@ void readMap(QDataStream &stream, Map &map, Insert insert)
     }
 }
 
+// As Qt's own map reader does, an entry under a key that is there already goes in beside it.
 template <typename K, typename V>
 void read(QDataStream &stream, QMap<K, V> &map)
 {
-    readMap(stream, map, [](QMap<K, V> &m, const K &k, const V &v) { m.insert(k, v); });
+    readMap(stream, map,
+            [](QMap<K, V> &m, const K &k, const V &v) { static_cast<QMultiMap<K, V> &>(m).insert(k, v); });
 }
 
 template <typename K, typename V>
@@ -116,6 +130,15 @@ void read(QDataStream &stream, T &value)
         stream >> value;
 }
 
+// Qt's container reading without reserving for the count: the container is emptied first and
+// stays empty when the stream has failed before or fails while it is read.
+template <typename Container>
+void readContainer(QDataStream &stream, Container &container)
+{
+    container.clear();
+    read(stream, container);
+}
+
 template <typename Tuple, std::size_t... I>
 bool equalFields(const Tuple &a, const Tuple &b, std::index_sequence<I...>)
 {
@@ -128,10 +151,52 @@ bool equal(const std::tuple<T...> &a, const std::tuple<T...> &b)
     return equalFields(a, b, std::index_sequence_for<T...>{});
 }
 
+// Maps are written from the largest key down, as stored files have them; Qt's own map writer
+// goes the other way once the deprecated Qt 5 behaviour is switched off, as it is in this build.
+template <typename T>
+void writeValue(QDataStream &stream, const T &value);
+template <typename T>
+void writeValue(QDataStream &stream, const QList<T> &list);
+template <typename K, typename V>
+void writeValue(QDataStream &stream, const QMap<K, V> &map);
+template <typename K, typename V>
+void writeValue(QDataStream &stream, const QMultiMap<K, V> &map);
+
+template <typename T>
+void writeValue(QDataStream &stream, const T &value)
+{
+    stream << value;
+}
+
+template <typename T>
+void writeValue(QDataStream &stream, const QList<T> &list)
+{
+    stream << quint32(list.size());
+    for (const T &item : list)
+        writeValue(stream, item);
+}
+
+template <typename K, typename V>
+void writeValue(QDataStream &stream, const QMap<K, V> &map)
+{
+    stream << quint32(map.size());
+    for (auto it = map.constEnd(); it != map.constBegin();) {
+        --it;
+        writeValue(stream, it.key());
+        writeValue(stream, it.value());
+    }
+}
+
+template <typename K, typename V>
+void writeValue(QDataStream &stream, const QMultiMap<K, V> &map)
+{
+    writeValue(stream, static_cast<const QMap<K, V> &>(map));
+}
+
 template <typename... T>
 void write(QDataStream &stream, const std::tuple<T...> &fields)
 {
-    std::apply([&stream](const auto &...field) { ((stream << field), ...); }, fields);
+    std::apply([&stream](const auto &...field) { (writeValue(stream, field), ...); }, fields);
 }
 
 template <typename... T>
