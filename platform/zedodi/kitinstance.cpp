@@ -29,6 +29,8 @@ const int kMinTileSide = 16;
 const qint64 kChunkPixels = 16 * 1024 * 1024;
 const qint64 kPieceCacheBytes = 128 * 1024 * 1024;
 const int kMinBandHeight = 64;
+// Tile rows rendered beyond the requested ones and kept, so that a small scroll finds its pixels.
+const int kPrefetchRows = 1;
 
 int FloorDiv(int a, int b)
 {
@@ -662,6 +664,7 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
     bool antialiasing = true;
     unsigned int background = 0;
     int anchor = 1;
+    bool keepRegions = true;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         KitWindow *w = Window(request.window);
@@ -677,6 +680,7 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
             antialiasing = w->antialiasing >= 4;
             background = m_background;
             anchor = m_anchorPage;
+            keepRegions = w->pieceLimit > 0;
             const int r0 = FloorDiv(request.rect.top(), tileSize.height()) - w->marginY;
             const int r1 = FloorDiv(request.rect.bottom(), tileSize.height()) + w->marginY;
             const int c0 = FloorDiv(request.rect.left(), tileSize.width()) - w->marginX;
@@ -738,6 +742,10 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
             }
             if (needed.isEmpty())
                 continue;
+            if (keepRegions) {
+                const int extra = kPrefetchRows * tileSize.height();
+                needed = needed.adjusted(0, -extra, 0, extra).intersected(content);
+            }
             bool outOfMemory = false;
             std::vector<RenderedPiece> rendered = RenderRegion(*geometry, page, needed, antialiasing, background, stale, &outOfMemory);
             if (outOfMemory && !reportedMemory) {

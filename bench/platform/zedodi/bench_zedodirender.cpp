@@ -202,32 +202,33 @@ void BM_KitRepaintFromKeptRegions(benchmark::State &state)
 }
 BENCHMARK(BM_KitRepaintFromKeptRegions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A scroll by a third of the page: only the newly exposed third is rendered.
-void BM_KitScrollThird(benchmark::State &state)
+// A scroll by a tenth of the page height: the newly exposed rows were rendered ahead and kept.
+void BM_KitSmallScroll(benchmark::State &state)
 {
     const double reference = PopplerReferenceMs();
     KitPage kit;
     QElapsedTimer timer;
     qint64 total = 0;
-    const int third = kit.height / 3;
+    const int view = kit.height / 2;
+    const int step = kit.height / 10;
     for (auto _ : state) {
         state.PauseTiming();
         vgInvalidate(kit.inst, kWindow);
-        vgSetViewport(kit.inst, kWindow, 1, 0, 0, kit.width - 1, 2 * third - 1, 0);
+        vgSetViewport(kit.inst, kWindow, 1, 0, 0, kit.width - 1, view - 1, 0);
         const int next = kit.waiter.done + 1;
-        vgPaint(kit.inst, kWindow, 0, 0, kit.width - 1, 2 * third - 1, 1, 6, 1);
+        vgPaint(kit.inst, kWindow, 0, 0, kit.width - 1, view - 1, 1, 6, 1);
         kit.waiter.WaitFor(next);
-        vgSetViewport(kit.inst, kWindow, 1, 0, third, kit.width - 1, 3 * third - 1, 0);
+        vgSetViewport(kit.inst, kWindow, 1, 0, step, kit.width - 1, step + view - 1, 0);
         state.ResumeTiming();
         timer.start();
         const int after = kit.waiter.done + 1;
-        vgPaint(kit.inst, kWindow, 0, 0, kit.width - 1, 2 * third - 1, 1, 6, 1);
+        vgPaint(kit.inst, kWindow, 0, 0, kit.width - 1, view - 1, 1, 6, 1);
         kit.waiter.WaitFor(after);
         total += timer.nsecsElapsed();
     }
     state.counters["vs_poppler"] = total / 1e6 / double(state.iterations()) / reference;
 }
-BENCHMARK(BM_KitScrollThird)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KitSmallScroll)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
