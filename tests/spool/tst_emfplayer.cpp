@@ -18,6 +18,7 @@ private slots:
     void flowMarkAcrossThreeLines();
     void stockFontTextIsNotCaptured();
     void emptyFaceIsArial();
+    void turnedTextFollowsItsBaseline();
     void thinBlitsBecomeOneLine();
     void patternBlits_data();
     void patternBlits();
@@ -189,6 +190,30 @@ void TestEmfPlayer::emptyFaceIsArial()
     QCOMPARE(p->doc->fonts.Fonts().front()->lf.FaceName(), QStringLiteral("Arial"));
     p->paint();
     QCOMPARE(p->page()->RunCount(), 1);
+}
+
+void TestEmfPlayer::turnedTextFollowsItsBaseline()
+{
+    EmfWriter w;
+    w.createFont(1, -30, QStringLiteral("DejaVu Sans"), 0, 900); // turned a quarter to the left
+    w.selectObject(1);
+    w.setTextAlign(24);
+    w.extTextOutW(QPoint(300, 600), QStringLiteral("Up"), {20, 20});
+    auto p = load(w.finish());
+    QVERIFY(p);
+    p->paint();
+    const GdiEmfTxt *run = p->page()->Run(0);
+    QVERIFY(run);
+    qint32 first[8], second[8];
+    QVERIFY(run->GetFrame(0, first));
+    QVERIFY(run->GetFrame(1, second));
+    // The second cell starts one advance (20 logical units, about 508 page units) further up.
+    QVERIFY(qAbs(second[0] - first[0]) <= 1);
+    QVERIFY(qAbs((first[1] - second[1]) - 20 * 21000 / 827) <= 2);
+    const QPointF centre = charCentre(run, 1);
+    int r = -1, c = -1;
+    QVERIFY(p->page()->HitTest(GPoint(centre.x(), centre.y()), &r, &c));
+    QCOMPARE(c, 1);
 }
 
 void TestEmfPlayer::thinBlitsBecomeOneLine()
