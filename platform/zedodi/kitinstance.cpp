@@ -691,7 +691,6 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
                         tiles.push_back({row, col, QRect(QPoint(col * tileSize.width(), row * tileSize.height()), tileSize)});
                 }
             }
-            known.assign(w->pieces.begin(), w->pieces.end());
         }
     }
     const auto finish = [this] {
@@ -710,6 +709,14 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
     size_t deliveredCount = 0;
     bool reportedMemory = false;
     while (geometry && next < tiles.size() && !stale()) {
+        // The kept regions bound what a request holds on to, however large it is.
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            known.clear();
+            if (KitWindow *w = Window(request.window))
+                known.assign(w->pieces.begin(), w->pieces.end());
+        }
+        std::vector<RenderedPiece> fresh;
         // One step: whole tile rows up to the pixel budget.
         size_t end = next;
         qint64 pixels = 0;
@@ -726,7 +733,6 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
             if ((multiPage || page == anchor) && geometry->DeviceRect(page).intersects(chunk))
                 pages.push_back(page);
         }
-        std::vector<RenderedPiece> fresh;
         for (int page : pages) {
             const QRect content = geometry->ContentRect(page);
             QRegion done;
@@ -744,7 +750,12 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
                 continue;
             if (keepRegions) {
                 const int extra = kPrefetchRows * tileSize.height();
-                needed = needed.adjusted(0, -extra, 0, extra).intersected(content);
+                const QRect above = QRect(needed.left(), needed.top() - extra, needed.width(), extra).intersected(content);
+                const QRect below = QRect(needed.left(), needed.bottom() + 1, needed.width(), extra).intersected(content);
+                if (!above.isEmpty() && !QRegion(above).subtracted(done).isEmpty())
+                    needed |= above;
+                if (!below.isEmpty() && !QRegion(below).subtracted(done).isEmpty())
+                    needed |= below;
             }
             bool outOfMemory = false;
             std::vector<RenderedPiece> rendered = RenderRegion(*geometry, page, needed, antialiasing, background, stale, &outOfMemory);
