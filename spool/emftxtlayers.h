@@ -11,7 +11,6 @@ class PAGESPOOL_EXPORT EmfTxtLayers
 public:
     EmfTxtLayer &Layer(qint32 id);
     const EmfTxtLayer *FindLayer(qint32 id) const;
-    bool IsEmpty() const { return layers.empty(); }
 
     std::map<qint32, EmfTxtLayer> layers;
 };

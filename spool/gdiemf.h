@@ -71,9 +71,7 @@ public:
 
     qint32 posX = 0;
     qint32 posY = 0;
-    qint32 value4 = 0;
     GPoint currentPoint;
-    qint32 playValue = 0;
     qint32 runIndex = 0;
     qint32 fontSetId = 0;
 
