@@ -159,4 +159,11 @@
         <translation>Excel-Dateien</translation>
     </message>
 </context>
+<context>
+    <name>ZipFileUtility</name>
+    <message>
+        <source>ZIP Archive</source>
+        <translation>ZIP-Archiv</translation>
+    </message>
+</context>
 </TS>
