@@ -105,10 +105,15 @@ void SplFont::PrepareFont()
     if (IsZtr())
         return;
     GeneratedFaceName();
-    if (!fontFile.isEmpty())
+    if (!fontFile.isEmpty()) {
         LoadFontFile();
-    else
+    } else if (IsSymbolFace()) {
+        // The system's "Symbol" is some other face here; the library carries its own.
+        QByteArray resource = SplSymbolFont::Data();
+        EnsureReader().LoadData(resource);
+    } else {
         EnsureReader().LoadSystemFont(&lf);
+    }
 }
 
 void SplFont::AddShownText(const QString &text)

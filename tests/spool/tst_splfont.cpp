@@ -76,7 +76,10 @@ void TestSplFont::symbolTakesTheLibraryFont()
     SplFont font;
     font.lf.SetFaceName("Symbol");
     font.lf.lfCharSet = 2;
+    font.PrepareFont();
     font.AddShownText(QString(QChar(0xF061)) + QChar(0xF062));
+    QCOMPARE(font.EmbedFont(), 1);
+    QVERIFY(font.IsInstalled());
     QVERIFY(!font.fontFile.isEmpty());
     TtfFont check;
     QByteArray file = font.fontFile;
