@@ -513,6 +513,48 @@ bool EmfDeviceContext::Text(quint32 type, const char *r, qint64 size)
     return true;
 }
 
+bool EmfDeviceContext::Arcs(quint32 type, const char *r, qint64 size)
+{
+    if (size < 40)
+        return false;
+    const QRectF box = rectAt(r + 8).normalized();
+    if (box.width() <= 0 || box.height() <= 0)
+        return true;
+    const QPointF centre = box.center();
+    // Angles of the radials through the two points, counter-clockwise as seen on the page.
+    auto angleOf = [&](const QPointF &p) {
+        const double a = std::atan2(-(p.y() - centre.y()) / box.height(), (p.x() - centre.x()) / box.width());
+        return a * 180.0 / M_PI;
+    };
+    const double start = angleOf(pointAt(r + 24));
+    double sweep = angleOf(pointAt(r + 32)) - start;
+    if (sweep <= 0)
+        sweep += 360.0;
+    QPainterPath path;
+    if (type == Pie) {
+        path.moveTo(centre);
+        path.arcTo(box, start, sweep);
+        path.closeSubpath();
+    } else {
+        path.arcMoveTo(box, start);
+        if (type == ArcTo) {
+            QPainterPath joined;
+            joined.moveTo(m_state.curPos);
+            joined.lineTo(path.currentPosition());
+            joined.arcTo(box, start, sweep);
+            path = joined;
+        } else {
+            path.arcTo(box, start, sweep);
+        }
+        if (type == Chord)
+            path.closeSubpath();
+    }
+    if (type == ArcTo)
+        m_state.curPos = path.currentPosition();
+    DrawShape(path, type == Chord || type == Pie, true);
+    return true;
+}
+
 bool EmfDeviceContext::ClipRegion(const char *r, qint64 size)
 {
     if (size < 16)
@@ -648,6 +690,42 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
     case IntersectClipRect:
         if ((handled = need(24)))
             m_painter->setClipRect(rectAt(r + 8), Qt::IntersectClip);
+        break;
+    case ExcludeClipRect:
+        if ((handled = need(24))) {
+            QPainterPath outside;
+            outside.addRect(m_painter->hasClipping() ? m_painter->clipBoundingRect()
+                                                     : LogicalTransform().inverted().mapRect(QRectF(m_painter->viewport())));
+            QPainterPath hole;
+            hole.addRect(rectAt(r + 8));
+            m_painter->setClipPath(outside.subtracted(hole), Qt::IntersectClip);
+        }
+        break;
+    case ScaleViewportExtEx:
+    case ScaleWindowExtEx:
+        if ((handled = need(24))) {
+            const qint32 xNum = EmfLe::I32(r + 8), xDen = EmfLe::I32(r + 12);
+            const qint32 yNum = EmfLe::I32(r + 16), yDen = EmfLe::I32(r + 20);
+            QSizeF &ext = type == ScaleViewportExtEx ? m_state.viewportExt : m_state.windowExt;
+            if (xDen != 0 && yDen != 0 && xNum != 0 && yNum != 0)
+                ext = QSizeF(ext.width() * xNum / xDen, ext.height() * yNum / yDen);
+            ApplyTransform();
+        }
+        break;
+    case SetPixelV:
+        if ((handled = need(20))) {
+            const QPointF at = LogicalTransform().map(pointAt(r + 8));
+            m_painter->save();
+            m_painter->setTransform(QTransform());
+            m_painter->fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), Color(EmfLe::U32(r + 16)));
+            m_painter->restore();
+        }
+        break;
+    case Arc:
+    case Chord:
+    case Pie:
+    case ArcTo:
+        handled = Arcs(type, r, size);
         break;
     case SaveDc:
         m_stack.push_back(m_state);

@@ -92,6 +92,7 @@ private:
     bool Blit(quint32 type, const char *r, qint64 size);
     bool Text(quint32 type, const char *r, qint64 size);
     bool ClipRegion(const char *r, qint64 size);
+    bool Arcs(quint32 type, const char *r, qint64 size);
 
     QPainter *m_painter;
     EmfHeader m_header;

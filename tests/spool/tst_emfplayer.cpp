@@ -19,6 +19,7 @@ private slots:
     void stockFontTextIsNotCaptured();
     void emptyFaceIsArial();
     void turnedTextFollowsItsBaseline();
+    void piesExcludedClipsAndPixels();
     void thinBlitsBecomeOneLine();
     void patternBlits_data();
     void patternBlits();
@@ -214,6 +215,34 @@ void TestEmfPlayer::turnedTextFollowsItsBaseline()
     int r = -1, c = -1;
     QVERIFY(p->page()->HitTest(GPoint(centre.x(), centre.y()), &r, &c));
     QCOMPARE(c, 1);
+}
+
+void TestEmfPlayer::piesExcludedClipsAndPixels()
+{
+    auto le = [](qint32 v) { return EmfWriter::le32(v); };
+    EmfWriter w;
+    w.createBrush(2, 0, kRed);
+    w.selectObject(2);
+    w.selectObject(0x80000008); // no pen: only the fill shows
+    // From 3 o'clock counter-clockwise to 12 o'clock: the upper right quarter.
+    w.record(47, EmfWriter::rect(QRect(100, 100, 200, 200)) + le(300) + le(200) + le(200) + le(100));
+    w.saveDc();
+    w.record(29, EmfWriter::rect(QRect(450, 450, 50, 50)));
+    w.rectangle(QRect(400, 400, 200, 200));
+    w.restoreDc(-1);
+    w.rectangle(QRect(700, 400, 50, 50));
+    w.record(15, le(700) + le(700) + le(0xFF0000));
+    auto p = load(w.finish());
+    QVERIFY(p);
+    p->paint();
+    QVERIFY(isReddish(p->image.pixel(250, 150)));
+    QCOMPARE(p->image.pixel(150, 250), qRgb(255, 255, 255));
+    QCOMPARE(p->image.pixel(250, 250), qRgb(255, 255, 255));
+    QVERIFY(isReddish(p->image.pixel(420, 420)));
+    QCOMPARE(p->image.pixel(475, 475), qRgb(255, 255, 255));
+    QVERIFY(isReddish(p->image.pixel(725, 425))); // the excluded area ends with its saved state
+    QCOMPARE(p->image.pixel(700, 700), qRgb(0, 0, 255));
+    QVERIFY(p->page()->Player()->SkippedRecords().empty());
 }
 
 void TestEmfPlayer::thinBlitsBecomeOneLine()
