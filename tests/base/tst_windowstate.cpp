@@ -10,6 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableView>
@@ -44,6 +47,7 @@ private slots:
     void floatingDock();
     void headerKeys();
     void embedReplacesLayout();
+    void buttons();
     void settingsTags();
     void copySettingsGroup_data();
     void copySettingsGroup();
@@ -199,6 +203,41 @@ void TestWindowState::embedReplacesLayout()
     QVERIFY(withSpacer->itemAt(1)->spacerItem());
     QCOMPARE(withSpacer->itemAt(1)->spacerItem()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     child.setParent(nullptr);
+}
+
+void TestWindowState::buttons()
+{
+    QWidget parent;
+    QPushButton *push = MakePushButton(QString(), QStringLiteral("Apply"), &parent);
+    QCOMPARE(push->parent(), &parent);
+    QCOMPARE(push->toolTip(), QStringLiteral("Apply"));
+    QVERIFY(push->isFlat());
+    QCOMPARE(push->focusPolicy(), Qt::NoFocus);
+    QToolButton *sized = MakeToolButton(QString(), QSize(24, 24), QStringLiteral("Zoom"), &parent);
+    QCOMPARE(sized->iconSize(), QSize(24, 24));
+
+    QAction first(QStringLiteral("First"));
+    QAction second(QStringLiteral("Second"));
+    QToolButton *actions = MakeActionsMenuButton(&parent, QStringLiteral("More"), QString(),
+                                                 {&first, nullptr, &second}, Qt::ToolButtonTextOnly);
+    QCOMPARE(actions->popupMode(), QToolButton::InstantPopup);
+    QCOMPARE(actions->menu()->parent(), actions);
+    const QList<QAction *> entries = actions->menu()->actions();
+    QCOMPARE(entries.size(), 3);
+    QVERIFY(entries.at(1)->isSeparator());
+    QCOMPARE(entries.at(2), &second);
+
+    QMenu owned(QStringLiteral("Owned"));
+    QToolButton *single = MakeMenuButton(&parent, QStringLiteral("Layers"), QString(), &owned, Qt::ToolButtonTextOnly);
+    QCOMPARE(single->menu(), &owned);
+    QVERIFY(single->minimumWidth() > 20);
+
+    QToolButton *toggle = MakeToggleViewButton(&first, QString(), Qt::ToolButtonIconOnly);
+    QCOMPARE(toggle->parent(), nullptr);
+    QCOMPARE(toggle->defaultAction(), &first);
+    delete toggle;
+    const std::unique_ptr<QFrame> line(MakeVLine());
+    QCOMPARE(line->frameShape(), QFrame::VLine);
 }
 
 void TestWindowState::settingsTags()
