@@ -43,6 +43,7 @@ private slots:
     void boundsLines_data();
     void boundsLines();
     void insertsMissingCharacters();
+    void euroSignKeepsBoxesAligned();
     void hitSpanningBlank();
     void forwardAndBackwardWithoutWrap();
     void continuesAcrossLetterCase();
@@ -91,6 +92,21 @@ void TestTextSearch::insertsMissingCharacters()
     CharRect rect;
     QVERIFY(search.FindDocText("cd", true, rect, true, false));
     QCOMPARE(Describe(rect), QStringLiteral("30,0,48,12"));
+}
+
+void TestTextSearch::euroSignKeepsBoxesAligned()
+{
+    // The renderer names the euro sign by keyword; the word after it must still get its own boxes.
+    const QString text = QString::fromUtf8("5 € Gebühr");
+    const QString bounds = "0035 0 0 8 12 x\nEuro 20 0 28 12 x\n" + BoundsFor(QString::fromUtf8("    Gebühr"));
+    TextSearch search(bounds, text);
+    QCOMPARE(search.ParsedChars(), QString::fromUtf8("5€Gebühr"));
+    QCOMPARE(search.GetTexts(), text);
+    CharRect rect;
+    QVERIFY(search.FindDocText(QString::fromUtf8("gebühr"), true, rect, true, false));
+    QCOMPARE(Describe(rect), QStringLiteral("40,0,98,12"));
+    QVERIFY(search.FindDocText(QString::fromUtf8("€"), true, rect, true, false));
+    QCOMPARE(Describe(rect), QStringLiteral("20,0,28,12"));
 }
 
 void TestTextSearch::hitSpanningBlank()
