@@ -19,6 +19,9 @@ private slots:
 void TestDozDelayedUpdater::burstGivesOneUpdate()
 {
     DozDelayedUpdater updater;
+    QCOMPARE(updater.UpdateDelay(), 50u);
+    // Room for a loaded machine: requests 20 ms apart must never let a countdown run out.
+    updater.SetUpdateDelay(150);
     QSignalSpy spy(&updater, &DozDelayedUpdater::onDelayedUpdate);
     QElapsedTimer sinceLast;
     for (int i = 0; i < 3; ++i) {
@@ -29,8 +32,8 @@ void TestDozDelayedUpdater::burstGivesOneUpdate()
     }
     QVERIFY(spy.wait(1000));
     // The countdown restarts with every request, so the one update comes a full delay after the last.
-    QVERIFY2(sinceLast.elapsed() >= 45, qPrintable(QString::number(sinceLast.elapsed())));
-    QTest::qWait(150);
+    QVERIFY2(sinceLast.elapsed() >= 145, qPrintable(QString::number(sinceLast.elapsed())));
+    QTest::qWait(200);
     QCOMPARE(spy.count(), 1);
 }
 
