@@ -31,8 +31,9 @@ void TestDozDelayedUpdater::burstGivesOneUpdate()
         sinceLast.start();
     }
     QVERIFY(spy.wait(1000));
-    // The countdown restarts with every request, so the one update comes a full delay after the last.
-    QVERIFY2(sinceLast.elapsed() >= 145, qPrintable(QString::number(sinceLast.elapsed())));
+    // The countdown restarts with every request, so the one update comes a full delay after the last
+    // (coarse timers may fire up to 5 % early); without the restart it would come 40 ms sooner.
+    QVERIFY2(sinceLast.elapsed() >= 135, qPrintable(QString::number(sinceLast.elapsed())));
     QTest::qWait(200);
     QCOMPARE(spy.count(), 1);
 }
