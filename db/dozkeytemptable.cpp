@@ -113,13 +113,25 @@ bool runInsert(DozDatabaseConnection &connection, DozDriverQueryFactory *dialect
         return false;
     if (rows.isEmpty())
         return true;
+    // Without a transaction of the caller's, the rows go in one of their own: otherwise the Qt
+    // Firebird driver commits every row by itself, a thousand times slower.
+    QSqlDatabase &database = connection.Database();
+    const bool ownTransaction = database.transaction();
     bool batch = false;
-    std::unique_ptr<QSqlQuery> query = dialect->MakeInsertMultipleQuery(connection.Database(), table, fields, rows, batch);
-    if (!query)
-        return false;
-    const bool executed = batch ? query->execBatch(QSqlQuery::ValuesAsRows) : query->exec();
-    if (!executed)
-        DozAddSqlError(Ruv::MakeSqlErrorText(*query));
+    std::unique_ptr<QSqlQuery> query = dialect->MakeInsertMultipleQuery(database, table, fields, rows, batch);
+    bool executed = false;
+    if (query) {
+        executed = batch ? query->execBatch(QSqlQuery::ValuesAsRows) : query->exec();
+        if (!executed)
+            DozAddSqlError(Ruv::MakeSqlErrorText(*query));
+        query.reset();
+    }
+    if (ownTransaction) {
+        if (executed)
+            executed = database.commit();
+        else
+            database.rollback();
+    }
     return executed;
 }
 
