@@ -16,6 +16,25 @@
     </message>
 </context>
 <context>
+    <name>DozDatabaseProfileManager</name>
+    <message>
+        <source>%1-Profile</source>
+        <translation>%1-Profil</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Anwender</translation>
+    </message>
+</context>
+<context>
     <name>DozField</name>
     <message>
         <source>Bool</source>

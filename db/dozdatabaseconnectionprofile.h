@@ -1,0 +1,17 @@
+#pragma once
+
+#include "dozdatabaseconnectionparameters.h"
+#include "nolu_db_global.h"
+
+#include <QString>
+#include <QUuid>
+
+// A named way to one database: its parameters and the server profile whose credentials it uses.
+struct NOLU_DB_EXPORT DozDatabaseConnectionProfile
+{
+    QUuid uid;
+    QString name;
+    bool isActive = true;
+    QUuid serverProfileUid;
+    DozDatabaseConnectionParameters parameters;
+};

@@ -1,0 +1,338 @@
+#include "dbtestfixture.h"
+#include "dozdatabasedrivermanager.h"
+#include "dozdatabaseprofilemanager.h"
+#include "dozfirebird25driver.h"
+#include "dozmssqldriver.h"
+#include "dozsetupconnectiondrivervisitor.h"
+#include "recordingsqldriver.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTranslator>
+
+namespace {
+
+const QUuid kServerUid(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+
+std::unique_ptr<DozDatabaseServerProfile> serverProfile()
+{
+    auto server = std::make_unique<DozDatabaseServerProfile>(kServerUid, "Main server");
+    server->adminUserName = "admin";
+    server->adminUserPassword = "adm;pw";
+    server->masterUserName = "master";
+    server->masterUserPassword = "m4ster";
+    server->dataUserName = "user";
+    server->dataUserPassword = "us{er}=pw";
+    server->backupCompression = false;
+    server->backupRetention = 12;
+    return server;
+}
+
+std::unique_ptr<DozDatabaseConnectionProfile> firebirdServerProfile()
+{
+    auto profile = std::make_unique<DozDatabaseConnectionProfile>();
+    profile->uid = QUuid::createUuid();
+    profile->name = "Firebird server";
+    profile->serverProfileUid = kServerUid;
+    DozFirebird25Driver::SetDefaultsS(profile->parameters);
+    profile->parameters.hostName = "db.local";
+    profile->parameters.port = 3050;
+    profile->parameters.databaseName = "/data/records.fdb";
+    profile->parameters.password = "profile-secret";
+    profile->parameters.serverDatabaseName = "records";
+    profile->parameters.profileUid = profile->uid;
+    return profile;
+}
+
+std::unique_ptr<DozDatabaseConnectionProfile> sqlServerProfile(const QString &connectionString)
+{
+    auto profile = std::make_unique<DozDatabaseConnectionProfile>();
+    profile->uid = QUuid::createUuid();
+    profile->name = "SQL Server";
+    profile->serverProfileUid = kServerUid;
+    DozMsSqlDriver::SetDefaultsS(profile->parameters);
+    profile->parameters.databaseName = connectionString;
+    return profile;
+}
+
+} // namespace
+
+class TestDozDatabaseProfileManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileRoundTrip();
+    void filesWithoutSomeKeys();
+    void credentialsPerSecurityContext_data();
+    void credentialsPerSecurityContext();
+    void fileDatabasesKeepTheirCredentials();
+    void odbcConnectionStrings_data();
+    void odbcConnectionStrings();
+    void lookupsAndReplacement();
+    void newProfileAndContexts();
+    void connectionsFromProfiles();
+};
+
+void TestDozDatabaseProfileManager::fileRoundTrip()
+{
+    NoluTest::TestFolder folder;
+    const QString path = folder.filePath("config/profiles.ini");
+    DozDatabaseProfileManager writer;
+    writer.SetProfilesFilePath(path);
+    QVERIFY(!writer.HasValidFile());
+    auto profile = firebirdServerProfile();
+    profile->isActive = false;
+    profile->parameters.canChangeDatabase = true;
+    profile->parameters.serverCreateDatabase = true;
+    profile->parameters.isFileDatabase = true;
+    const DozDatabaseConnectionProfile original = *profile;
+    writer.AddConnectionProfile(std::move(profile));
+    writer.AddServerProfile(serverProfile());
+    QVERIFY(writer.SaveToFile());
+    QVERIFY(writer.HasValidFile());
+
+    // Owner-only, and no credential in clear text.
+    QCOMPARE(QFile::permissions(path) & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray stored = folder.read("config/profiles.ini");
+    for (const char *secret : {"profile-secret", "adm;pw", "m4ster", "us{er}=pw", "master"})
+        QVERIFY2(!stored.contains(secret), secret);
+    QCOMPARE(QDir(folder.filePath("config")).entryList(QDir::Files), QStringList{"profiles.ini"});
+
+    DozDatabaseProfileManager reader;
+    reader.SetProfilesFilePath(path);
+    QVERIFY(reader.LoadFromFile());
+    QCOMPARE(reader.ConnectionProfiles().size(), 1);
+    const DozDatabaseConnectionProfile &read = *reader.ConnectionProfileByUid(original.uid);
+    QCOMPARE(read.name, original.name);
+    QCOMPARE(read.isActive, false);
+    QCOMPARE(read.serverProfileUid, kServerUid);
+    QCOMPARE(read.parameters.driverId, original.parameters.driverId);
+    QCOMPARE(read.parameters.qtDriverName, original.parameters.qtDriverName);
+    QCOMPARE(read.parameters.hostName, original.parameters.hostName);
+    QCOMPARE(read.parameters.port, 3050);
+    QCOMPARE(read.parameters.databaseName, original.parameters.databaseName);
+    QCOMPARE(read.parameters.userName, QString("SYSDBA"));
+    QCOMPARE(read.parameters.password, QString("profile-secret"));
+    QCOMPARE(read.parameters.serverDatabaseName, QString("records"));
+    QVERIFY(read.parameters.canChangeDatabase);
+    QVERIFY(read.parameters.serverCreateDatabase);
+    QVERIFY(read.parameters.serverUseDatabase);
+    QVERIFY(!read.parameters.isFileDatabase);
+    QCOMPARE(read.parameters.profileUid, original.uid);
+    const DozDatabaseServerProfile &server = *reader.ServerProfileByUid(kServerUid);
+    QCOMPARE(server.name, QString("Main server"));
+    QCOMPARE(server.adminUserPassword, QString("adm;pw"));
+    QCOMPARE(server.masterUserName, QString("master"));
+    QCOMPARE(server.dataUserPassword, QString("us{er}=pw"));
+    QVERIFY(!server.backupCompression);
+    QVERIFY(server.backupCopyOnly);
+    QCOMPARE(server.backupRetention, 12);
+
+    // Saving again replaces the file and keeps other groups in it.
+    {
+        QSettings extra(path, QSettings::IniFormat);
+        extra.setValue("Other/Key", 7);
+    }
+    QVERIFY(reader.SaveToFile());
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("Other/Key").toInt(), 7);
+    QCOMPARE(QFile::permissions(path) & 0x0077, QFileDevice::Permissions());
+}
+
+void TestDozDatabaseProfileManager::filesWithoutSomeKeys()
+{
+    NoluTest::TestFolder folder;
+    const QString path = folder.write("p.ini", "[ServerProfiles]\nsize=1\n1\\ProfileUid=" + kServerUid.toString(QUuid::WithoutBraces).toLatin1()
+                                                   + "\n1\\AdminUserName=plain\n"
+                                                     "[DatabaseProfiles]\nsize=1\n1\\ProfileName=old\n1\\ServerDatabaseName=db\n"
+                                                     "1\\DatabasePassword=clear\n");
+    DozDatabaseProfileManager manager;
+    manager.SetProfilesFilePath(path);
+    manager.AddConnectionProfile(firebirdServerProfile());
+    QVERIFY(manager.LoadFromFile());
+    QCOMPARE(manager.ConnectionProfiles().size(), 1);
+    const DozDatabaseConnectionProfile &profile = *manager.ConnectionProfiles().first();
+    QCOMPARE(profile.name, QString("old"));
+    QVERIFY(profile.parameters.canChangeDatabase);
+    QCOMPARE(int(profile.parameters.driverId), 0);
+    QCOMPARE(profile.parameters.password, QString("clear"));
+    QVERIFY(!profile.parameters.serverUseDatabase);
+    const DozDatabaseServerProfile &server = *manager.ServerProfileByUid(kServerUid);
+    QCOMPARE(server.adminUserName, QString("plain"));
+    QCOMPARE(server.backupRetention, 0);
+    QCOMPARE(DozDatabaseServerProfile().backupRetention, 30);
+
+    // A file without server profiles loads its connections and reports the missing servers.
+    const QString noServers = folder.write("n.ini", "[DatabaseProfiles]\nsize=1\n1\\ProfileName=x\n");
+    manager.SetProfilesFilePath(noServers);
+    QVERIFY(!manager.LoadFromFile());
+    QCOMPARE(manager.ConnectionProfiles().size(), 1);
+    QVERIFY(manager.ServerProfileByUid(kServerUid));
+    manager.SetProfilesFilePath(folder.filePath("missing.ini"));
+    QVERIFY(!manager.LoadFromFile());
+    QVERIFY(manager.ConnectionProfiles().isEmpty());
+}
+
+void TestDozDatabaseProfileManager::credentialsPerSecurityContext_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("admin") << 1 << "admin" << "adm;pw";
+    QTest::newRow("master") << 2 << "master" << "m4ster";
+    QTest::newRow("user") << 3 << "user" << "us{er}=pw";
+    QTest::newRow("unknown context keeps the profile's own") << 7 << "SYSDBA" << "profile-secret";
+}
+
+void TestDozDatabaseProfileManager::credentialsPerSecurityContext()
+{
+    QFETCH(int, context);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    DozDatabaseProfileManager manager;
+    manager.AddServerProfile(serverProfile());
+    manager.SetCurrentSecurityContextId(static_cast<DozSecurityContextId>(context));
+    DozDatabaseConnectionParameters parameters;
+    QVERIFY(manager.SetupParametersWithCredentialsFromProfile(*firebirdServerProfile(), parameters));
+    QCOMPARE(parameters.userName, user);
+    QCOMPARE(parameters.password, password);
+    QCOMPARE(parameters.hostName, QString("db.local"));
+}
+
+void TestDozDatabaseProfileManager::fileDatabasesKeepTheirCredentials()
+{
+    DozDatabaseProfileManager manager;
+    manager.AddServerProfile(serverProfile());
+    manager.SetCurrentSecurityContextId(DozSecurityContextAdmin);
+    auto profile = firebirdServerProfile();
+    profile->parameters.isFileDatabase = true;
+    DozDatabaseConnectionParameters parameters;
+    QVERIFY(manager.SetupParametersWithCredentialsFromProfile(*profile, parameters));
+    QCOMPARE(parameters.userName, QString("SYSDBA"));
+    QCOMPARE(parameters.password, QString("profile-secret"));
+
+    // No driver for the profile: nothing applied, the record untouched.
+    profile->parameters.driverId = DozDatabaseDriverId(0);
+    DozDatabaseConnectionParameters untouched;
+    untouched.databaseName = "kept";
+    QVERIFY(!manager.SetupParametersWithCredentialsFromProfile(*profile, untouched));
+    QCOMPARE(untouched.databaseName, QString("kept"));
+    QCOMPARE(int(manager.MakeConnectionFromProfile(*profile)->ConnectionParameters().driverId), -1);
+}
+
+void TestDozDatabaseProfileManager::odbcConnectionStrings_data()
+{
+    QTest::addColumn<QString>("connectionString");
+    QTest::addColumn<QString>("expected");
+    const QString driver = "Driver={ODBC Driver 17 for SQL Server}";
+    QTest::newRow("credentials added, quoted where needed")
+        << driver + ";Server=s;Database=d" << driver + ";Server=s;Database=d;UID=user;PWD={us{er}}=pw}";
+    QTest::newRow("trailing separator") << "Server=s;" << "Server=s;UID=user;PWD={us{er}}=pw}";
+    QTest::newRow("own user in lower case wins") << "Server=s;uid=sa" << "Server=s;uid=sa;PWD={us{er}}=pw}";
+    QTest::newRow("own password with a separator")
+        << "Server=s;Pwd={a;b}};c};UID=me" << "Server=s;Pwd={a;b}};c};UID=me";
+    QTest::newRow("empty parts dropped") << ";;Server=s;;" << "Server=s;UID=user;PWD={us{er}}=pw}";
+}
+
+void TestDozDatabaseProfileManager::odbcConnectionStrings()
+{
+    QFETCH(QString, connectionString);
+    QFETCH(QString, expected);
+    DozDatabaseProfileManager manager;
+    manager.AddServerProfile(serverProfile());
+    DozDatabaseConnectionParameters parameters;
+    QVERIFY(manager.SetupParametersWithCredentialsFromProfile(*sqlServerProfile(connectionString), parameters));
+    QCOMPARE(parameters.databaseName, expected);
+    QCOMPARE(Odbc::AddMissingKey("A=1", "PWD", "x;y"), QString("A=1;PWD={x;y}"));
+}
+
+void TestDozDatabaseProfileManager::lookupsAndReplacement()
+{
+    DozDatabaseProfileManager manager;
+    QSignalSpy changed(&manager, &DozDatabaseProfileManager::onProfilesChanged);
+    auto first = firebirdServerProfile();
+    first->name = "Records";
+    const QUuid uid = first->uid;
+    manager.AddConnectionProfile(std::move(first));
+    manager.AddConnectionProfile(nullptr);
+    QVERIFY(manager.ConnectionProfileByName("Records"));
+    QVERIFY(!manager.ConnectionProfileByName("records"));
+    QVERIFY(!manager.ConnectionProfileByUid(QUuid::createUuid()));
+    QCOMPARE(changed.count(), 0);
+
+    auto *replacement = new DozDatabaseConnectionProfile(*manager.ConnectionProfileByUid(uid));
+    replacement->name = "Renamed";
+    auto *added = firebirdServerProfile().release();
+    manager.SetConnectionProfiles({replacement, added});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(manager.ConnectionProfiles().size(), 2);
+    QCOMPARE(manager.ConnectionProfileByUid(uid)->name, QString("Renamed"));
+    // Giving back the very object that is stored keeps it.
+    manager.SetConnectionProfiles({replacement});
+    QCOMPARE(manager.ConnectionProfileByUid(uid), replacement);
+    manager.SetConnectionProfiles({});
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(manager.ConnectionProfiles().size(), 2);
+    // Lists follow uid order.
+    const QList<DozDatabaseConnectionProfile *> list = manager.ConnectionProfiles();
+    QVERIFY(list.at(0)->uid < list.at(1)->uid);
+
+    manager.SetServerProfiles({serverProfile().release()});
+    QCOMPARE(changed.count(), 4);
+    manager.ClearServerProfiles();
+    manager.ClearConnectionProfiles();
+    QVERIFY(manager.ServerProfiles().isEmpty() && manager.ConnectionProfiles().isEmpty());
+}
+
+void TestDozDatabaseProfileManager::newProfileAndContexts()
+{
+    std::unique_ptr<DozDatabaseConnectionProfile> profile = DozDatabaseProfileManager::MakeNewConnectionProfile();
+    QVERIFY(profile);
+    QVERIFY(!profile->uid.isNull());
+    QCOMPARE(profile->parameters.profileUid, profile->uid);
+    QCOMPARE(profile->name, QString("Firebird 2.5-Profile"));
+    QCOMPARE(int(profile->parameters.driverId), 100);
+    QCOMPARE(profile->parameters.userName, QString("SYSDBA"));
+    QCOMPARE(SecurityContextTextById(DozSecurityContextMaster), QString("Master"));
+    QCOMPARE(SecurityContextTextById(DozSecurityContextId(0)), QString());
+    QCOMPARE(SecurityContextTextById(DozSecurityContextId(4)), QString());
+    QTranslator translator;
+    QVERIFY(translator.load(":/nolu_db/nolu_db_de.qm"));
+    QCoreApplication::installTranslator(&translator);
+    QCOMPARE(SecurityContextTextById(DozSecurityContextUser), QString("Anwender"));
+    QCOMPARE(DozDatabaseProfileManager::MakeNewConnectionProfile()->name, QString("Firebird 2.5-Profil"));
+    QCoreApplication::removeTranslator(&translator);
+    DozDatabaseProfileManager manager;
+    QVERIFY(manager.Initialize());
+    QCOMPARE(manager.CurrentSecurityContextId(), DozSecurityContextUser);
+}
+
+void TestDozDatabaseProfileManager::connectionsFromProfiles()
+{
+    RecordingSqlDriver::Register();
+    RecordingSqlDriver::script().clear();
+    DozDatabaseProfileManager manager;
+    manager.AddServerProfile(serverProfile());
+    auto profile = sqlServerProfile("Server=s;Database=d");
+    profile->parameters.qtDriverName = RecordingSqlDriver::Name;
+    profile->parameters.serverDatabaseName = "Main";
+    const QUuid uid = profile->uid;
+    manager.AddConnectionProfile(std::move(profile));
+    QSharedPointer<DozDatabaseConnection> connection = manager.MakeConnectionFromProfile(uid);
+    QVERIFY(connection && !connection->IsDatabaseOpen());
+    QVERIFY(connection->ConnectionParameters().databaseName.endsWith(";UID=user;PWD={us{er}}=pw}"));
+    QVERIFY(!manager.MakeConnectionFromProfile(QUuid::createUuid()));
+
+    QString error;
+    QVERIFY(manager.TestConnection(*manager.ConnectionProfileByUid(uid), error));
+    // The test opens without switching databases.
+    QVERIFY(RecordingSqlDriver::script().statements.isEmpty());
+    RecordingSqlDriver::script().failures << qMakePair(QString("<open>"), QString("login failed"));
+    QVERIFY(!manager.TestConnection(*manager.ConnectionProfileByUid(uid), error));
+    QVERIFY(error.contains("login failed"));
+}
+
+NOLU_TEST_MAIN(TestDozDatabaseProfileManager)
+#include "tst_dozdatabaseprofilemanager.moc"
