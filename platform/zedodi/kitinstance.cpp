@@ -320,8 +320,10 @@ int KitInstance::ProcessPage(int page, bool invalidate)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!HasDocument() || !ValidPage(page) || m_closing)
             return -1;
+        // A new anchor page moves every page in device space, so tiles already sent are wrong too.
+        const bool moved = page != m_anchorPage;
         m_anchorPage = page;
-        if (invalidate) {
+        if (invalidate || moved) {
             for (auto &entry : m_windows)
                 MoveGeneration(entry.second);
         }

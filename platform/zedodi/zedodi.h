@@ -45,7 +45,7 @@
  *              is stable for (generation, row, column). The generation moves on with every setter that
  *              changes pixels (scale, fit, rotation, borders, media, content offset, tile size,
  *              resolution, antialiasing, transparency colour, vgInvalidate, vgProcessPage with
- *              invalidation), even when the value does not change.
+ *              invalidation or with a new anchor page), even when the value does not change.
  * Regions      The kit keeps the rendered regions of a window's current generation (vgSetTileCache sets
  *              how many, 32 by default; 0 keeps none), so that tiles cut from them later cost no render.
  * User data    The user pointer of a handler comes back as the callback's third argument. For painting

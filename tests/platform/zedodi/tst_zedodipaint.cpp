@@ -213,7 +213,8 @@ void TestZedodiPaint::pixelChangingSettersRedeliver_data()
     QTest::newRow("invalidate") << "invalidate" << true;
     QTest::newRow("process with invalidation") << "process1" << true;
     QTest::newRow("fit to the same size") << "fit" << true;
-    QTest::newRow("process without invalidation") << "process0" << false;
+    QTest::newRow("process the same page without invalidation") << "process0" << false;
+    QTest::newRow("process another page without invalidation") << "process0other" << true;
     QTest::newRow("same viewport") << "viewport" << false;
     QTest::newRow("paint mark count") << "paintmarks" << false;
 }
@@ -252,7 +253,7 @@ void TestZedodiPaint::pixelChangingSettersRedeliver()
     else if (setter == "paintmarks")
         result = vgSetPaintmarkCount(m_inst, kWindow, 10000);
     else if (setter.startsWith("process")) {
-        result = vgProcessPage(m_inst, 1, setter.endsWith('1') ? 1 : 0);
+        result = vgProcessPage(m_inst, setter.endsWith("other") ? 2 : 1, setter.endsWith('1') ? 1 : 0);
         QTRY_COMPARE(m_recorder.pageDone.load(), 1);
     }
     QCOMPARE(result, 0);
