@@ -1,5 +1,6 @@
 #include "annobject.h"
 
+#include "ocrcategories.h"
 #include "recordfields.h"
 
 #include <QByteArray>
@@ -8,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTransform>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,29 @@ auto tailFields(Object &o)
 {
     return std::tie(o.ocrSource, o.links, o.contentZones, o.parentId, o.siblingOrder, o.tpid1, o.tpid2, o.ogt,
                     o.ltUuid);
+}
+
+struct RelevanceCategory
+{
+    const char *literal;
+    QString (*translated)();
+    QRgb colour;
+};
+
+const RelevanceCategory RelevanceCategories[] = {
+    {"OCR_Pelk-Relevance 100%", &OCR_CAT_100, 0x00B050},
+    {"OCR_Pelk-Relevance 0%", &OCR_CAT_0, 0xFF0000},
+    {"OCR_Pelk-Relevance Verify", &OCR_CAT_VERIFY, 0xFFC000},
+};
+
+// The relevance category a category text stands for, in its stored or its translated form.
+const RelevanceCategory *relevanceOf(const QString &category)
+{
+    for (const RelevanceCategory &relevance : RelevanceCategories) {
+        if (category == QLatin1String(relevance.literal) || category == relevance.translated())
+            return &relevance;
+    }
+    return nullptr;
 }
 
 PointF transformed(const QTransform &transform, const PointF &point)
@@ -174,6 +200,39 @@ void AnnObject::SyncBookmarkLast()
         zone.bookmark = name;
         zone.viewKind = eviBookmark;
     }
+}
+
+void AnnObject::CheckJSONCategories()
+{
+    if (!fromJSON)
+        return;
+    for (const QString &category : qAsConst(categories)) {
+        if (const RelevanceCategory *relevance = relevanceOf(category)) {
+            appearance.fillColor = QColor(relevance->colour);
+            appearance.penColor = QColor(relevance->colour);
+            return;
+        }
+    }
+}
+
+void AnnObject::SetJSONCategory(const QString &category, bool on)
+{
+    const RelevanceCategory *relevance = relevanceOf(category);
+    if (on) {
+        if (relevance) {
+            categories.erase(std::remove_if(categories.begin(), categories.end(),
+                                            [relevance](const QString &held) {
+                                                const RelevanceCategory *other = relevanceOf(held);
+                                                return other && other != relevance;
+                                            }),
+                             categories.end());
+        }
+        if (!categories.contains(category))
+            categories.append(category);
+    } else {
+        categories.removeAll(category);
+    }
+    CheckJSONCategories();
 }
 
 int AnnObject::LoadFromBuffer(QDataStream &stream)

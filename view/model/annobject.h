@@ -43,6 +43,10 @@ public:
     void Transform(const QTransform &transform);
     void SyncBookmarkAll();
     void SyncBookmarkLast();
+    // Objects from a JSON annotation file take the fixed colour of their first relevance category.
+    void CheckJSONCategories();
+    // Adding a relevance category drops the other two first.
+    void SetJSONCategory(const QString &category, bool on);
 
     // Read one object; the result is the format number that begins it.
     int LoadFromBuffer(QDataStream &stream);

@@ -1,0 +1,6 @@
+#include "externfuncsinfo.h"
+
+bool ExternFuncsInfo::HasRecognitionFunctions() const
+{
+    return IsRecognitionEnabled && EditRecognitionSettings && RecognizeText && GetRecognitionSettingsPath;
+}
