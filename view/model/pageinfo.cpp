@@ -2,6 +2,7 @@
 
 #include "annobject.h"
 #include "measureobject.h"
+#include "textsearch.h"
 
 #include <QWidget>
 
@@ -25,4 +26,5 @@ void PageInfo::DeleteContents()
     }
     annObjects.clear();
     measureObjects.clear();
+    textSearch.reset();
 }

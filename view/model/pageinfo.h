@@ -10,6 +10,7 @@
 
 class AnnObject;
 class MeasureObject;
+class TextSearch;
 
 // One loaded page of a document. Copies share the page's objects, so that copying a page and
 // releasing its contents can never free an object twice.
@@ -21,7 +22,7 @@ public:
     // The page height from the kit's media record.
     double PageHeight() const;
     // Closes the content windows of the annotation objects, then drops this record's share of the
-    // page objects; an object is freed with the last record that held it.
+    // page objects and the text search; each is freed with the last record that held it.
     void DeleteContents();
 
     // Kit pages set it when media, texts and layers are read; spool pages when the size is known.
@@ -29,6 +30,7 @@ public:
     // In mm, or hundredths of a mm for spool documents.
     VAD_MEDIA media;
     QString layerText;
+    QSharedPointer<TextSearch> textSearch;
     QString text;
     // List order is drawing order.
     QList<QSharedPointer<MeasureObject>> measureObjects;

@@ -1,6 +1,7 @@
 #include "annobject.h"
 #include "measureobject.h"
 #include "pageinfo.h"
+#include "textsearch.h"
 
 #include "nolutestsupport.h"
 
@@ -41,6 +42,7 @@ private slots:
             watched = content;
             page.annObjects << content << QSharedPointer<AnnObject>::create(AnnRectangle, false, 2);
             page.measureObjects << QSharedPointer<MeasureObject>::create(3, 2);
+            page.textSearch = QSharedPointer<TextSearch>::create(QString(), QStringLiteral("page text"));
             content.reset();
 
             PageInfo copy = page;
@@ -51,6 +53,8 @@ private slots:
             page.DeleteContents();
             QVERIFY(page.annObjects.isEmpty());
             QVERIFY(page.measureObjects.isEmpty());
+            QVERIFY(!page.textSearch);
+            QCOMPARE(copy.textSearch->GetTexts(), QStringLiteral("page text"));
             QVERIFY(window.isNull());
             // The copies still hold valid objects, and releasing them too is harmless.
             QCOMPARE(copy.annObjects.first()->id, 1);
