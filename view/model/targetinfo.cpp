@@ -2,9 +2,11 @@
 
 #include "annobjinfo.h"
 #include "recordfields.h"
+#include "variabledecodermanager.h"
 
 #include <QDataStream>
 #include <QIcon>
+#include <QVariant>
 
 namespace {
 
@@ -162,7 +164,7 @@ void TargetInfo::GetTargetInfos(AnnObjInfo &info) const
 
 QString TargetInfo::GetStatusDescription(bool details, PinsMapFn pins, bool linkFlag, const QString &title) const
 {
-    QString description = title.isEmpty() ? text : title;
+    QString description = MVDM().DecodeAndReplaceVariables(title.isEmpty() ? text : title, QVariant());
     if (details && linkFlag) {
         const int count = qMin(ZoneCount(), zones.size());
         for (int i = 0; i < count; ++i) {

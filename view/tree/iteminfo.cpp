@@ -1,6 +1,9 @@
 #include "iteminfo.h"
 
+#include "variabledecodermanager.h"
+
 #include <QDate>
+#include <QVariant>
 
 namespace {
 constexpr int ViewValue = 1;
@@ -10,6 +13,16 @@ constexpr int EditValue = 16;
 ItemInfo::ItemInfo() = default;
 
 ItemInfo::~ItemInfo() = default;
+
+QString ItemInfo::GetDecodedDescription() const
+{
+    return MVDM().DecodeAndReplaceVariables(Description, QVariant(ID));
+}
+
+QString ItemInfo::GetDecodedToolTip() const
+{
+    return GetDecodedDescription();
+}
 
 bool ItemInfo::GetPerms(int zone, int &viewBit, int &editBit)
 {

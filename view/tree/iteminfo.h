@@ -20,6 +20,11 @@ class NOLU_VIEW_EXPORT ItemInfo
 public:
     virtual ~ItemInfo();
 
+    // The description with its text variables replaced, the item's ID as their context; no "$" is
+    // left in it.
+    virtual QString GetDecodedDescription() const;
+    virtual QString GetDecodedToolTip() const;
+
     // Zone 1 to 4 to its view bit (zone - 1) and edit bit (zone + 3); false for other zones.
     static bool GetPerms(int zone, int &viewBit, int &editBit);
 

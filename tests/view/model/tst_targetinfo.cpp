@@ -292,6 +292,9 @@ private slots:
         QCOMPARE(target.GetStatusDescription(false, &pinsProvider, true, QStringLiteral("Other")),
                  QStringLiteral("Other  -->  Extern (7 - 2 - Noise)"));
         QCOMPARE(target.GetStatusDescription(false, nullptr, true, QString()), QStringLiteral("Link  -->  Extern"));
+        // Unknown variables lose their "$".
+        QCOMPARE(target.GetStatusDescription(false, nullptr, true, QStringLiteral("$Title")),
+                 QStringLiteral("Title  -->  Extern"));
 
         TargetInfo ipc;
         ipc.text = QStringLiteral("Camera");

@@ -1,7 +1,10 @@
+#include "deletediteminfo.h"
 #include "galleryinfo.h"
 #include "nodeinfo.h"
 #include "participantinfo.h"
 #include "tableinfo.h"
+#include "variabledecoder.h"
+#include "variabledecodermanager.h"
 
 #include "nolutestsupport.h"
 
@@ -17,6 +20,25 @@ HistoryInfo historyOf(const QString &user, int flags)
     entry.FillValues(flags);
     return entry;
 }
+
+// Replaces "$ID" by the context value.
+class IdDecoder : public VariableDecoder
+{
+public:
+    void DecodeAndReplaceVariablesInplace(QString &text, QVariant context) override
+    {
+        text.replace(QStringLiteral("$ID"), context.toString());
+    }
+    QString DecodeAndReplaceVariables(QString text, QVariant context) override
+    {
+        DecodeAndReplaceVariablesInplace(text, context);
+        return text;
+    }
+    QString DecodeAndGetVariables(QString text, QStringList *) override
+    {
+        return text;
+    }
+};
 
 } // namespace
 
@@ -44,6 +66,28 @@ private slots:
         const TableInfo table;
         QCOMPARE(table.LastState, 1);
         QCOMPARE(table.Type, itTable);
+    }
+
+    void decodedDescriptionAndDeletedItems()
+    {
+        auto *decoder = new IdDecoder;
+        MVDM().RegisterDecoder(decoder);
+        NodeInfo node(QStringLiteral("Item $ID of $Unknown"), 42, 1, itEntry);
+        node.FontInfo.FontColor = QStringLiteral("#010203");
+        QCOMPARE(node.GetDecodedDescription(), QStringLiteral("Item 42 of Unknown"));
+        QCOMPARE(node.GetDecodedToolTip(), node.GetDecodedDescription());
+        QCOMPARE(node.Description, QStringLiteral("Item $ID of $Unknown"));
+
+        const DeletedItemInfo deleted(node);
+        QCOMPARE(deleted.ID, 42);
+        QCOMPARE(deleted.Description, QStringLiteral("Item 42 of Unknown"));
+        QCOMPARE(deleted.FontInfo.FontColor, QStringLiteral("#010203"));
+        QVERIFY(deleted.IsNodeOrEntry());
+        QCOMPARE(deleted.Date, QDate::currentDate());
+        QVERIFY(!deleted.Flag);
+        QVERIFY(!DeletedItemInfo(GalleryInfo()).IsNodeOrEntry());
+        MVDM().UnregisterDecoder(decoder);
+        delete decoder;
     }
 
     void kinds_data()
