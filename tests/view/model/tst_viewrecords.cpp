@@ -1,6 +1,7 @@
 #include "categoryinfo.h"
 #include "doctreedisplayopts.h"
 #include "editflags.h"
+#include "measureinfodlg.h"
 #include "ocrcategories.h"
 #include "prcamerainfo.h"
 #include "searchoptions.h"
@@ -8,9 +9,12 @@
 #include "showobjectsinfo.h"
 #include "viewenums.h"
 
+#include "modaldialoganswerer.h"
 #include "nolutestsupport.h"
 
 #include <QDataStream>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QSettings>
 
 class TestViewRecords : public QObject
@@ -176,6 +180,18 @@ private slots:
         QCOMPARE(OCR_CAT_SIGNATORY_AUTHORITY(), QStringLiteral("Signatory authority"));
         QCOMPARE(OCR_CAT_AFFECTED_PLOTS(), QStringLiteral("Affected plots"));
         QCOMPARE(OCR_CAT_AFFECTED_ADDRESSES(), QStringLiteral("Affected addresses"));
+    }
+
+    void measureInfoClosesWithOk()
+    {
+        MeasureInfoDlg dialog(nullptr);
+        NoluTest::ModalDialogAnswerer answerer([](QWidget *shown) {
+            auto *buttons = shown->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(answerer.answered());
     }
 
     void searchResultFromOptions()
