@@ -9,11 +9,6 @@ namespace {
 
 const QChar kJoint(QLatin1Char(';'));
 
-QString uidListForm(const QUuid &uid)
-{
-    return uid.isNull() ? QString() : uid.toString(QUuid::WithoutBraces).toUpper();
-}
-
 } // namespace
 
 QString JoinedStringFromStringList(const QStringList &list)
@@ -44,12 +39,17 @@ QStringList StringListFromFile(const QString &fileName, QChar separator, bool ke
     return StringListFromString(stream.readAll(), separator, keepEmpty);
 }
 
+QString UidToListString(const QUuid &uid)
+{
+    return uid.isNull() ? QString() : uid.toString(QUuid::WithoutBraces).toUpper();
+}
+
 QStringList ListToUidStringList(const QList<QUuid> &uids)
 {
     QStringList texts;
     texts.reserve(uids.size());
     for (const QUuid &uid : uids)
-        texts << uidListForm(uid);
+        texts << UidToListString(uid);
     return texts;
 }
 
@@ -58,7 +58,7 @@ QStringList UidSetToStringList(const QSet<QUuid> &uids)
     QStringList texts;
     texts.reserve(uids.size());
     for (const QUuid &uid : uids)
-        texts << uidListForm(uid);
+        texts << UidToListString(uid);
     return texts;
 }
 
@@ -104,7 +104,7 @@ QString MakeShortUidListString(const QList<QUuid> &uids)
     QStringList texts;
     texts.reserve(uids.size());
     for (const QUuid &uid : uids)
-        texts << uidListForm(uid).left(8);
+        texts << UidToListString(uid).left(8);
     return texts.join(QStringLiteral(", "));
 }
 

@@ -20,6 +20,9 @@ NOLU_BASE_EXPORT QStringList StringListFromJoinedString(const QString &text);
 NOLU_BASE_EXPORT QStringList StringListFromString(const QString &text, QChar separator, bool keepEmpty);
 NOLU_BASE_EXPORT QStringList StringListFromFile(const QString &fileName, QChar separator, bool keepEmpty);
 
+// An identifier's list form, the one text of identifiers in strings, settings and SQL: 36 upper-case
+// characters without braces; empty for the null identifier.
+NOLU_BASE_EXPORT QString UidToListString(const QUuid &uid);
 NOLU_BASE_EXPORT QStringList ListToUidStringList(const QList<QUuid> &uids);
 NOLU_BASE_EXPORT QStringList UidSetToStringList(const QSet<QUuid> &uids);
 NOLU_BASE_EXPORT QList<QUuid> UidStringListToList(const QStringList &texts);

@@ -1,5 +1,7 @@
 #include "dozsqlhelpers.h"
 
+#include "dozstringutility.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -71,9 +73,7 @@ QString namedPlaceholderCondition(const QString &key)
 
 QString UidToSqlText(const QUuid &uid)
 {
-    if (uid.isNull())
-        return QString();
-    return uid.toString(QUuid::WithoutBraces).toUpper();
+    return UidToListString(uid);
 }
 
 QVariant SqlBindValue(const QVariant &value)
