@@ -1,6 +1,5 @@
 #include "dozmssqlqueryfactory.h"
 
-#include "dozrecordfunctions.h"
 
 #include <QDateTime>
 #include <QRandomGenerator64>

@@ -1,16 +1,13 @@
 #include "dbtestfixture.h"
 #include "dozdatabaseconnectionconfigurator.h"
 #include "dozdatabasedrivermanager.h"
-#include "dozfirebirdadmin.h"
 #include "dozmessagelogger.h"
 #include "dozpathmanager.h"
-#include "dozrecordfunctions.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
-#include <QLockFile>
 #include <QSqlQuery>
 #include <QTimer>
 
