@@ -1,0 +1,153 @@
+#pragma once
+
+#include "copydbinfo.h"
+#include "dbmanagerthread.h"
+#include "dbupdatecommand.h"
+#include "district.h"
+#include "districtareas.h"
+#include "eupdatemode.h"
+#include "favoritesinfo.h"
+#include "geoimportitem.h"
+#include "itemfontinfo.h"
+#include "keywordinfo.h"
+#include "linktemplate.h"
+#include "measureobject.h"
+#include "nodefileinfo.h"
+#include "nodeframeinfo.h"
+#include "nolu_view_global.h"
+#include "pinobject.h"
+#include "pointf.h"
+#include "projectbuildings.h"
+#include "roadobjects.h"
+#include "shapetopic.h"
+#include "totalinfo.h"
+#include "usersinfo.h"
+
+#include <QList>
+#include <QMap>
+#include <QMultiMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class DatabaseIOHandlerManager;
+class GalleryInfo;
+class ItemInfo;
+class NodeInfo;
+class ParticipantInfo;
+class PinColumns;
+class ProjectState;
+class QDialog;
+class QProgressDialog;
+class QSettings;
+class QSqlDatabase;
+class QTreeWidgetItem;
+class QWidget;
+class SearchOptions;
+class TableInfo;
+class TimeLogger;
+
+// The project database manager: creates, upgrades and writes the project database file and holds
+// the tables of the project loaded last.
+class NOLU_VIEW_EXPORT DBManager : public QObject
+{
+    Q_OBJECT
+public:
+    DBManager(QWidget *parent, QSettings *settings, QString *errorTarget);
+    ~DBManager() override;
+
+    bool IsActive() const { return active; }
+    void SetMakeProjectMode(bool on) { makeProjectMode = on; }
+    void SetMakingProject(const QString &text) { makingProjectText = text; }
+
+    void CreateProgress(const QString &title, const QString &label, int maximum);
+    void CloseProgress();
+
+    void ClearData();
+    void DeepClearData();
+    void FillTotalInfo(TotalInfo &total);
+
+    // A new, empty project database file with every fixed table.
+    bool CreateProjectDatabase(const QString &path);
+    bool UpdateNeeded(const QString &path);
+    bool CheckVersion(const QString &title, EUpdateMode mode, QSqlDatabase &db, bool &changed, CopyDBInfo *copy,
+                      ProjectInfo &info);
+    bool CheckPageSize(const QString &title, QSqlDatabase &db, bool &changed);
+    bool CheckTables(QSqlDatabase &db);
+    bool LoadUpdateData(QList<DBUpdateCommand> &commands, int version, int minorVersion);
+    bool NeedToMigrateGeneratedFiles() const { return migrateGeneratedFiles; }
+
+    bool CreateProgTables(const TableInfo *table);
+    bool CreatePinColumnTables(const QList<PinColumns> &pinColumns);
+    bool ClearTables(bool districts, bool shapes, bool users = true);
+
+    void CreateFileIDs(QMap<QString, NodeFileInfo> *files, QMap<QString, NodeFileInfo> *placeholders);
+    void CheckFileRootPath(QString &name, const QString *root) const;
+    static void ConvertZoomType(NodeFrameInfo &frame);
+    static void AddStandardFontTemplates(QMap<QString, ItemFontInfo> &templates);
+
+signals:
+    void SaveProgress(int iProgress);
+
+public slots:
+    void SetProgress(int iProgress);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ReportError(const QString &title, const QString &text);
+    bool runWorker();
+    bool execStatement(const QString &table, const QString &statement, const char *message);
+
+    QWidget *parentWidget = nullptr;
+    QSettings *settings = nullptr;
+    QString *errorTarget = nullptr;
+    QString errorTitle;
+    QPointer<QProgressDialog> progressDlg;
+    QPointer<QDialog> infoDlg;
+    TimeLogger *timeLogger = nullptr;
+    DatabaseIOHandlerManager *ioHandlerManager = nullptr;
+    bool active = false;
+    bool makeProjectMode = false;
+    bool fdvMode = false;
+    bool migrateGeneratedFiles = false;
+    QString makingProjectText;
+    QString madeProjectText;
+    QString projectPassword;
+    int lastUsedId = 0;
+    DBManagerThread worker;
+    QMap<int, NodeInfo *> nodeMap;
+    QMap<int, NodeFrameInfo> frameMap;
+    QMap<QString, NodeFileInfo> fileMap;
+    QMap<QString, NodeFileInfo> placeholderMap;
+    QMap<int, ParticipantInfo *> participantMap;
+    QMap<int, GalleryInfo *> galleryMap;
+    QMultiMap<int, ItemInfo *> parentMap;
+    QMap<int, TableInfo *> tableMap;
+    QMap<int, KeywordInfo> keywordMap;
+    int highestKeywordId = 0;
+    int keywordRowCounter = 0;
+    int pageFileCounter = 0;
+    int permissionRowCounter = 0;
+    QStringList categories;
+    QList<LinkTemplate> projectLinkTemplates;
+    FavoritesInfo favorites;
+    QMap<int, UsersInfo> userMap;
+    int highestUserId = 0;
+    PinsFileMap pinMap;
+    QMap<QString, ItemFontInfo> projectFontTemplates;
+    QMap<QString, ItemFontInfo> localFontTemplates;
+    QMap<int, ItemFontInfo> customFonts;
+    QMap<int, GeoImportItem> geoImportLog;
+    QMap<int, GeoImportItem> districtImportLog;
+    QMap<int, GeoImportItem> shapeImportLog;
+    QMap<int, District> districtMap;
+    QMap<int, DistrictAreas> districtAreaMap;
+    QMap<QString, ShapeTopic> shapeTopicMap;
+    QMap<int, QMap<QString, QList<PointF>>> scaleMap;
+    RoadObjects roads;
+    ProjectBuildings buildings;
+    ProjectLots lots;
+};

@@ -1,0 +1,8 @@
+#include "projectdbconstants.h"
+
+#include "dozfirebird25driver.h"
+
+QString ProjectDbAdminPassword()
+{
+    return DozFirebird25Driver::defaultAdministratorPassword();
+}

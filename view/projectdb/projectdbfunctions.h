@@ -1,0 +1,26 @@
+#pragma once
+
+#include "nolu_view_global.h"
+
+#include <QString>
+
+class GeoPoint;
+class GeoSystemSettings;
+
+// The path of the converted file that replaces a document whose conversion is switched on:
+// formats 0 to 3 name ".tif", ".jpg", ".gif" or ".bmp"; -1 takes the last of them that exists.
+NOLU_VIEW_EXPORT void CheckConvFile(QString &path, int format, bool encrypted);
+
+// Converts the point's coordinates into the target system and takes its settings.
+NOLU_VIEW_EXPORT bool ChangeGeoSystemEx(GeoPoint *point, const GeoSystemSettings &target);
+NOLU_VIEW_EXPORT bool ChangeGeoSystemEx(double &x, double &y, GeoSystemSettings &from, const GeoSystemSettings &to,
+                                        bool updateFrom = true);
+// Converts between two old geo-system numbers.
+NOLU_VIEW_EXPORT bool ConvertOldGeoSystem(int fromOld, int toOld, double &x, double &y);
+NOLU_VIEW_EXPORT bool ConvertEPSGToGeoSystemSettings(unsigned short code, GeoSystemSettings &settings);
+NOLU_VIEW_EXPORT QString GetCoordinateSystemName(unsigned short number);
+NOLU_VIEW_EXPORT QString GetGeoReferenceSystemName(unsigned short number);
+
+// A project without a password stores this marker in place of one.
+NOLU_VIEW_EXPORT QString EmptyPasswordMarker(const QString &projectId);
+NOLU_VIEW_EXPORT bool IsEmptyPassword(const QString &projectId, const QString &password);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+struct UsersInfo
+{
+    int id = -1;
+    QString name;
+    QString password;
+};
