@@ -1,8 +1,3 @@
-// Qt 5's binary JSON is deprecated since 5.15 but is the stored form of ".bson" files, so this one
-// file keeps the 5.15 deprecations visible (the build hides them elsewhere).
-#undef QT_DISABLE_DEPRECATED_BEFORE
-#define QT_DISABLE_DEPRECATED_BEFORE 0x050E00
-
 #include "jsonutility.h"
 
 #include "dozstringutility.h"
