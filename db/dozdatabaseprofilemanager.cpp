@@ -17,13 +17,16 @@
 
 namespace {
 
-// Built from two 32-bit halves, as stored files expect one fixed value unless configured.
+// A setting of the application, so that each installation can choose its own key; files written
+// with the same key stay readable.
+const QString kScramblingKeySetting = QStringLiteral("Database/ProfileScramblingKey");
 constexpr quint64 kDefaultScramblingKey = (quint64(0x4e6f6c75u) << 32) | quint64(0x50726f66u);
 
-quint64 &scramblingKey()
+quint64 scramblingKey()
 {
-    static quint64 key = kDefaultScramblingKey;
-    return key;
+    bool ok = false;
+    const quint64 key = QSettings().value(kScramblingKeySetting).toString().toULongLong(&ok, 16);
+    return ok && key ? key : kDefaultScramblingKey;
 }
 
 QString scramble(const QString &text)
@@ -58,7 +61,7 @@ quint64 DozDatabaseProfileManager::ScramblingKey()
 
 void DozDatabaseProfileManager::SetScramblingKey(quint64 key)
 {
-    scramblingKey() = key;
+    QSettings().setValue(kScramblingKeySetting, QString::number(key, 16).toUpper());
 }
 
 bool DozDatabaseProfileManager::Initialize()

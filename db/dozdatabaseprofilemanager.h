@@ -29,7 +29,8 @@ public:
     DozDatabaseProfileManager();
     ~DozDatabaseProfileManager() override;
 
-    // The key that scrambles stored credentials; every writer and reader of a file must share it.
+    // The key that scrambles stored credentials: the setting "Database/ProfileScramblingKey" (hex),
+    // a fixed default when unset. Every writer and reader of a file must share it.
     static quint64 ScramblingKey();
     static void SetScramblingKey(quint64 key);
 

@@ -3,23 +3,23 @@
 #include "dozdatabaseconnection.h"
 #include "dozdatabasedrivervisitor.h"
 #include "dozfirebirdadmin.h"
+#include "dozdatabaseprofilemanager.h"
 #include "dozfirebirdqueryfactory.h"
 #include "fbattachment.h"
 #include "filedatabaseutility.h"
+#include "simplecrypt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSettings>
 #include <QTemporaryFile>
 
 namespace {
 
-QString &administratorPassword()
-{
-    static QString password = QStringLiteral("bluepanel");
-    return password;
-}
+// Kept scrambled in the application's settings, never in clear.
+const QString kAdministratorPasswordSetting = QStringLiteral("Database/DefaultAdministratorPassword");
 
 } // namespace
 
@@ -32,12 +32,18 @@ DozFirebird25Driver::~DozFirebird25Driver() = default;
 
 QString DozFirebird25Driver::defaultAdministratorPassword()
 {
-    return administratorPassword();
+    const QString stored = QSettings().value(kAdministratorPasswordSetting).toString();
+    if (stored.isEmpty())
+        return QStringLiteral("bluepanel");
+    SimpleCrypt crypt(DozDatabaseProfileManager::ScramblingKey());
+    const QString password = crypt.decryptToString(stored);
+    return crypt.lastError() == SimpleCrypt::ErrorNoError ? password : QStringLiteral("bluepanel");
 }
 
 void DozFirebird25Driver::setDefaultAdministratorPassword(const QString &password)
 {
-    administratorPassword() = password;
+    SimpleCrypt crypt(DozDatabaseProfileManager::ScramblingKey());
+    QSettings().setValue(kAdministratorPasswordSetting, crypt.encryptToString(password));
 }
 
 void DozFirebird25Driver::SetDefaultsS(DozDatabaseConnectionParameters &parameters)

@@ -17,8 +17,8 @@ public:
     DozFirebird25Driver(const DozFirebird25Driver &) = delete;
     DozFirebird25Driver &operator=(const DozFirebird25Driver &) = delete;
 
-    // The administrator password put into default parameters; "bluepanel" unless the application
-    // sets another from its settings. It is never logged.
+    // The administrator password put into default parameters: the setting
+    // "Database/DefaultAdministratorPassword" (stored scrambled), "bluepanel" when unset. Never logged.
     static QString defaultAdministratorPassword();
     static void setDefaultAdministratorPassword(const QString &password);
 

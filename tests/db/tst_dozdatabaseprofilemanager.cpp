@@ -139,6 +139,17 @@ void TestDozDatabaseProfileManager::fileRoundTrip()
     QVERIFY(reader.SaveToFile());
     QCOMPARE(QSettings(path, QSettings::IniFormat).value("Other/Key").toInt(), 7);
     QCOMPARE(QFile::permissions(path) & 0x0077, QFileDevice::Permissions());
+
+    // The scrambling key is a setting: with another key the stored credentials do not come back.
+    DozDatabaseProfileManager::SetScramblingKey(0x0123456789ABCDEFull);
+    QCOMPARE(DozDatabaseProfileManager::ScramblingKey(), 0x0123456789ABCDEFull);
+    DozDatabaseProfileManager otherKey;
+    otherKey.SetProfilesFilePath(path);
+    otherKey.LoadFromFile();
+    QVERIFY(otherKey.ServerProfileByUid(kServerUid));
+    QVERIFY(otherKey.ServerProfileByUid(kServerUid)->adminUserPassword != QString("adm;pw"));
+    QSettings().remove("Database/ProfileScramblingKey");
+    QVERIFY(DozDatabaseProfileManager::ScramblingKey() != 0x0123456789ABCDEFull);
 }
 
 void TestDozDatabaseProfileManager::filesWithoutSomeKeys()

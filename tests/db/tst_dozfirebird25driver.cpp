@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlQuery>
 
 class TestDozFirebird25Driver : public QObject
@@ -68,7 +69,14 @@ void TestDozFirebird25Driver::defaultPasswordSetting()
     DozDatabaseConnectionParameters parameters;
     DozFirebird25Driver::SetDefaultsS(parameters);
     QCOMPARE(parameters.password, QString("changed"));
-    DozFirebird25Driver::setDefaultAdministratorPassword("bluepanel");
+    // The setting holds the password scrambled, never in clear.
+    const QString stored = QSettings().value("Database/DefaultAdministratorPassword").toString();
+    QVERIFY(!stored.isEmpty());
+    QVERIFY(!stored.contains("changed"));
+    QSettings().setValue("Database/DefaultAdministratorPassword", "damaged");
+    QCOMPARE(DozFirebird25Driver::defaultAdministratorPassword(), QString("bluepanel"));
+    QSettings().remove("Database/DefaultAdministratorPassword");
+    QCOMPARE(DozFirebird25Driver::defaultAdministratorPassword(), QString("bluepanel"));
 }
 
 void TestDozFirebird25Driver::backupFileNames()
