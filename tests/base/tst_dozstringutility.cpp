@@ -2,6 +2,7 @@
 #include "nolutestsupport.h"
 
 #include <QHash>
+#include <QTranslator>
 
 class TestDozStringUtility : public QObject
 {
@@ -159,6 +160,15 @@ void TestDozStringUtility::yesNoTexts()
     QCOMPARE(GetTranslatedStringForBoolInteger(0), QString("No"));
     QCOMPARE(GetTranslatedStringForBoolInteger(2), QString("Invalid"));
     QCOMPARE(GetTranslatedStringForBoolInteger(-1), QString("Invalid"));
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/nolu_base/nolu_base_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCOMPARE(GetTranslatedStringForBool(true), QString("Ja"));
+    QCOMPARE(GetTranslatedCharForBool(true), QString("J"));
+    QCOMPARE(GetTranslatedStringForBoolInteger(0), QString("Nein"));
+    QCOMPARE(GetTranslatedStringForBoolInteger(2), QString::fromUtf8("Ungültig"));
+    QCoreApplication::removeTranslator(&german);
 }
 
 void TestDozStringUtility::leadingZeros_data()
