@@ -6,9 +6,13 @@
 #include "participantinfo.h"
 #include "pincolumns.h"
 #include "projectdbconstants.h"
+#include "projectdbfunctions.h"
+#include "projectstate.h"
+#include "searchoptions.h"
 #include "tableinfo.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +25,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -583,4 +588,460 @@ void DBManager::AddStandardFontTemplates(QMap<QString, ItemFontInfo> &templates)
         return;
     for (auto it = templates.begin(); it != templates.end(); ++it)
         it->FontStandard = it.key() == QStringLiteral("Standard Node") || it.key() == QStringLiteral("Standard Entry");
+}
+
+bool DBManager::insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &values,
+                           QString &error)
+{
+    if (values.isEmpty() || values.first().isEmpty())
+        return true;
+    QSqlDatabase database = QSqlDatabase::database();
+    // The driver cuts over-long texts without a word; a text that does not fit is an error here.
+    for (int column = 0; column < columns.size(); ++column) {
+        int length = -2;
+        for (const QVariant &value : values.at(column)) {
+            if (value.type() != QVariant::String)
+                continue;
+            if (length == -2)
+                length = FB_GetCharacterFieldLength(database, table, columns.at(column).toUpper());
+            if (length >= 0 && value.toString().size() > length) {
+                error = tr("Cannot fill %1 table.\n\nFirebird info:\n%2\n%3")
+                            .arg(table, tr("The text of column %1 is longer than %2 characters.")
+                                            .arg(columns.at(column))
+                                            .arg(length),
+                                 value.toString().left(80));
+                return false;
+            }
+        }
+    }
+    QStringList marks;
+    for (int column = 0; column < columns.size(); ++column)
+        marks << QStringLiteral("?");
+    QSqlQuery query(database);
+    const bool prepared = query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                            .arg(table, columns.join(QStringLiteral(", ")),
+                                                 marks.join(QStringLiteral(", "))));
+    if (prepared) {
+        for (const QVariantList &column : values)
+            query.addBindValue(column);
+    }
+    if (!prepared || !query.execBatch()) {
+        error = DBManagerThread::FillMessage(table, query);
+        return false;
+    }
+    return true;
+}
+
+bool DBManager::insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &values)
+{
+    QString error;
+    if (insertRows(table, columns, values, error))
+        return true;
+    ReportError(errorTitle, error);
+    return false;
+}
+
+bool DBManager::FillProcessStates(const QList<ProjectState> &states)
+{
+    QList<QVariantList> values{{}, {}, {}, {}, {}, {}};
+    for (int index = 0; index < states.size(); ++index) {
+        const ProjectState &state = states.at(index);
+        values[0] << index + 1;
+        values[1] << state.description;
+        values[2] << state.state_date;
+        values[3] << state.state_color;
+        values[4] << state.state_uid.toString(QUuid::WithoutBraces);
+        values[5] << state.state_short_desc;
+    }
+    return insertRows(QStringLiteral("PROCESS_STATES"),
+                      {"ID", "description", "state_date", "state_color", "state_uid", "state_short_desc"}, values);
+}
+
+bool DBManager::FillUsersTable(const QMap<int, UsersInfo> &users)
+{
+    QList<QVariantList> values{{}, {}, {}};
+    for (auto it = users.cbegin(); it != users.cend(); ++it) {
+        QString password = it->password;
+        ScrambleText(password);
+        values[0] << it.key();
+        values[1] << it->name;
+        values[2] << password;
+    }
+    return insertRows(QStringLiteral("USERS_INFO"), {"ID", "username", "userpassword"}, values);
+}
+
+bool DBManager::FillFavorites(const FavoritesInfo &favoritesInfo)
+{
+    QList<QVariantList> groups{{}, {}};
+    for (auto it = favoritesInfo.groups.cbegin(); it != favoritesInfo.groups.cend(); ++it) {
+        groups[0] << it.key();
+        groups[1] << it.value();
+    }
+    if (!insertRows(QStringLiteral("FAV_GROUPS"), {"ID", "Name"}, groups))
+        return false;
+    QList<QVariantList> dirs{{}, {}, {}, {}};
+    for (auto it = favoritesInfo.dirs.cbegin(); it != favoritesInfo.dirs.cend(); ++it) {
+        dirs[0] << it.key();
+        dirs[1] << it->name;
+        dirs[2] << it->path;
+        dirs[3] << it->groupId;
+    }
+    return insertRows(QStringLiteral("FAV_DIRS"), {"ID", "Name", "Path", "GroupID"}, dirs);
+}
+
+bool DBManager::SaveGeoImport(const TotalInfo &total)
+{
+    const QMap<int, GeoImportItem> empty;
+    const QMap<int, GeoImportItem> &geo = total.geoImportLog ? *total.geoImportLog : empty;
+    const QMap<int, GeoImportItem> &districts = total.districtImportLog ? *total.districtImportLog : empty;
+    const QMap<int, GeoImportItem> &shapes = total.shapeImportLog ? *total.shapeImportLog : empty;
+
+    auto common = [](const QMap<int, GeoImportItem> &log, bool withGeoSystem) {
+        QList<QVariantList> values{{}, {}, {}, {}};
+        for (auto it = log.cbegin(); it != log.cend(); ++it) {
+            values[0] << it.key();
+            values[1] << it->Path;
+            values[2] << it->Description;
+            values[3] << it->UserName;
+        }
+        if (withGeoSystem) {
+            values << QVariantList();
+            for (const GeoImportItem &item : log)
+                values.last() << item.GeoSystem.Serialize();
+        }
+        return values;
+    };
+    const QStringList commonColumns{"ID", "Path", "Description", "UserName"};
+
+    QList<QVariantList> geoValues = common(geo, true);
+    for (int column = 0; column < 5; ++column)
+        geoValues << QVariantList();
+    for (const GeoImportItem &item : geo) {
+        geoValues[5] << item.ImportAction;
+        geoValues[6] << item.DataCount;
+        geoValues[7] << item.ImportTime;
+        geoValues[8] << item.TotalCount;
+        geoValues[9] << item.Duplicates;
+    }
+    const QStringList geoColumns = commonColumns + QStringList{"GeoSystem", "ImportAction", "DataCount", "ImportTime",
+                                                              "TotalCount", "Duplicates"};
+    if (!insertRows(QStringLiteral("GEOIMPORT_ALK"), geoColumns, geoValues))
+        return false;
+
+    QList<QVariantList> districtValues = common(districts, false);
+    for (int column = 0; column < 4; ++column)
+        districtValues << QVariantList();
+    for (const GeoImportItem &item : districts) {
+        districtValues[4] << item.ImportAction;
+        districtValues[5] << item.DataCount;
+        districtValues[6] << item.ImportTime;
+        districtValues[7] << item.DataCount2;
+    }
+    if (!insertRows(QStringLiteral("DISTRICT_IMPORT_ALK"),
+                    commonColumns + QStringList{"ImportAction", "DataCount", "ImportTime", "DataCount2"},
+                    districtValues))
+        return false;
+
+    QList<QVariantList> shapeValues = common(shapes, true);
+    for (int column = 0; column < 8; ++column)
+        shapeValues << QVariantList();
+    for (const GeoImportItem &item : shapes) {
+        shapeValues[5] << item.ImportAction;
+        shapeValues[6] << item.DataCount;
+        shapeValues[7] << item.ImportTime;
+        shapeValues[8] << item.TotalCount;
+        shapeValues[9] << item.Duplicates;
+        shapeValues[10] << item.Attribs.Save();
+        shapeValues[11] << (item.OverwriteDuplicates ? 1 : 0);
+        shapeValues[12] << item.Theme;
+    }
+    return insertRows(QStringLiteral("SHAPE_IMPORT_ALK"),
+                      geoColumns + QStringList{"Attribs", "OverwriteDuplicates", "Theme"}, shapeValues);
+}
+
+bool DBManager::FillKeywordsTable(const QMap<int, KeywordInfo> &keywords)
+{
+    QList<QVariantList> values{{}, {}, {}};
+    for (auto it = keywords.cbegin(); it != keywords.cend(); ++it) {
+        values[0] << it.key();
+        values[1] << it->text;
+        values[2] << (it->local ? 1 : 0);
+    }
+    return insertRows(QStringLiteral("KEYWORDS"), {"ID", "Text", "islocal"}, values);
+}
+
+bool DBManager::FillSearchData(const SearchOptions &options)
+{
+    QList<QVariantList> values;
+    for (int column = 0; column < 14; ++column)
+        values << QVariantList();
+    int id = 0;
+    for (auto it = options.results.cbegin(); it != options.results.cend(); ++it, ++id) {
+        const SearchResult &result = it.value();
+        QByteArray piece;
+        {
+            QDataStream stream(&piece, QIODevice::WriteOnly);
+            stream << result.districtPiece;
+        }
+        QByteArray pages;
+        {
+            QDataStream stream(&pages, QIODevice::WriteOnly);
+            stream << quint32(result.pageHits.size());
+            for (auto page = result.pageHits.cend(); page != result.pageHits.cbegin();) {
+                --page;
+                stream << qint32(page.key()) << qint32(page.value());
+            }
+        }
+        values[0] << id;
+        values[1] << it.key();
+        values[2] << result.text;
+        values[3] << result.zone;
+        values[4] << result.nodeId;
+        values[5] << (result.isLink ? 1 : 0);
+        values[6] << result.geoPoint.pagePoint.x;
+        values[7] << result.geoPoint.pagePoint.y;
+        values[8] << result.geoPoint.label;
+        values[9] << result.geoPoint.geoX;
+        values[10] << result.geoPoint.geoY;
+        values[11] << piece;
+        values[12] << result.address.Label(QStringLiteral("_|_"));
+        values[13] << pages;
+    }
+    return insertRows(QStringLiteral("SEARCH_OPTIONS"),
+                      {"ID", "iMapKey", "strLabel", "iZone", "iNodeID", "bLink", "pointX", "pointY", "pointLabel",
+                       "GaussX", "GaussY", "district_piece", "search_address", "pages"},
+                      values);
+}
+
+bool DBManager::FillCategories(const QStringList &categoryList)
+{
+    QList<QVariantList> values{{}, {}};
+    for (int index = 0; index < categoryList.size(); ++index) {
+        values[0] << index + 1;
+        values[1] << categoryList.at(index);
+    }
+    return insertRows(QStringLiteral("CATEGORIES"), {"ID", "Text"}, values);
+}
+
+bool DBManager::PackSearchOptions(const SearchOptions &options, int maximumLength, QString &packed)
+{
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const int decimals = options.geoSystem.GetDecimals();
+    QString text = options.text;
+    QString lastText = options.lastText;
+    QString byId = options.districtsByIdText;
+    for (;;) {
+        const QStringList parts{QStringLiteral("SEARCH_OPTS_V6"),
+                                text,
+                                lastText,
+                                flag(options.searchForward),
+                                flag(options.textInProject),
+                                flag(options.addressInProject),
+                                flag(options.areaInProject),
+                                flag(options.coordinateInProject),
+                                flag(options.includeTreeEntries),
+                                flag(options.conditionsExpanded),
+                                QString::number(options.kind),
+                                options.address.Label(QStringLiteral("_|_")),
+                                options.districtSettings.community,
+                                QString::number(options.districtSettings.districtNumber),
+                                QString::number(options.districtSettings.corridor),
+                                options.districtSettings.sector,
+                                QString::number(options.coordinateX, 'f', decimals),
+                                QString::number(options.coordinateY, 'f', decimals),
+                                options.geoSystem.Serialize(),
+                                flag(options.districtInProject),
+                                byId};
+        packed = parts.join(QStringLiteral("_|_"));
+        const int excess = packed.size() - maximumLength;
+        if (excess <= 0)
+            return true;
+        // The search texts are the only parts that can grow without bound; the longest gives way.
+        QString *longest = &text;
+        if (lastText.size() > longest->size())
+            longest = &lastText;
+        if (byId.size() > longest->size())
+            longest = &byId;
+        if (longest->isEmpty())
+            return false;
+        longest->chop(qMin(excess, longest->size()));
+    }
+}
+
+bool DBManager::FillProjectTable(const TotalInfo &total, QString &error)
+{
+    const ProjectInfo &info = total.info;
+    QSqlDatabase database = QSqlDatabase::database();
+    QVariant version = PROJECT_DB_VERSION;
+    QVariant minor = PROJECT_DB_VERSION_MINOR;
+    QVariantList factors{1.0, 1.0, 1.0};
+    {
+        QSqlQuery stored(database);
+        if (stored.exec(QStringLiteral("select project_version, project_version_minor, building_factor, lot_factor, "
+                                       "district_factor from PROJECT_DATA where ID = 1"))
+            && stored.next()) {
+            if (!stored.value(0).isNull())
+                version = stored.value(0).toInt();
+            if (!stored.value(1).isNull())
+                minor = stored.value(1).toInt();
+            for (int index = 0; index < 3; ++index) {
+                if (!stored.value(2 + index).isNull())
+                    factors[index] = stored.value(2 + index).toDouble();
+            }
+        }
+    }
+    QString searchOptions;
+    if (!PackSearchOptions(info.searchOptions, 512, searchOptions)) {
+        error = tr("Cannot fill %1 table.\n\nFirebird info:\n%2\n%3")
+                    .arg(QStringLiteral("PROJECT_DATA"), tr("The search options do not fit into 512 characters."),
+                         QString());
+        return false;
+    }
+    // A project without a password stores a marker, because an empty password stops the load.
+    QString password = total.password.isEmpty() ? EmptyPasswordMarker(info.projectId) : total.password;
+    ScrambleText(password);
+    const auto flag = [](bool on) { return QVariant(on ? 1 : 0); };
+    const QVariant maxZoom = info.treeOptions.hasMaxZoom ? QVariant(info.treeOptions.maxZoom)
+                                                         : QVariant(QVariant::Double);
+
+    QSqlQuery clear(database);
+    if (!clear.exec(QStringLiteral("DELETE FROM PROJECT_DATA")) || !clear.exec(QStringLiteral("DELETE FROM MAKE_PROJECT"))) {
+        error = tr("Cannot clear %1 table.\n\nFirebird info:\n%2\n%3")
+                    .arg(QStringLiteral("PROJECT_DATA"), clear.lastError().driverText(), clear.lastError().databaseText());
+        return false;
+    }
+    const QStringList columns{"ID",
+                              "emblem",
+                              "display_centered",
+                              "bcolor_tree",
+                              "bcolor_start_page",
+                              "bcolor_doc",
+                              "max_zoom",
+                              "last_used_id",
+                              "maked_project",
+                              "pass",
+                              "project_id",
+                              "active_item1",
+                              "active_item2",
+                              "root_dir",
+                              "project_version",
+                              "enc_on_makeproject",
+                              "search_options",
+                              "geos_on",
+                              "project_number",
+                              "geosystem",
+                              "ntv2",
+                              "project_text1",
+                              "project_text2",
+                              "project_text3",
+                              "zoning",
+                              "building_factor",
+                              "lot_factor",
+                              "district_factor",
+                              "project_uid",
+                              "IsBuildingsOn",
+                              "IsDistrictsOn",
+                              "IsRoadOn",
+                              "IsLotsOn",
+                              "IsDistrictsStatusOn",
+                              "IsShapesOn",
+                              "project_version_minor"};
+    const QVariantList row{1,
+                           info.emblem,
+                           flag(info.treeOptions.centered),
+                           info.treeOptions.GetTreeColors(),
+                           info.treeOptions.startPageColor,
+                           info.treeOptions.docColor,
+                           maxZoom,
+                           lastUsedId,
+                           makeProjectMode ? makingProjectText : madeProjectText,
+                           password,
+                           info.projectId,
+                           info.activeItem1,
+                           info.activeItem2,
+                           info.rootDir,
+                           version,
+                           flag(info.encryptOnMake),
+                           searchOptions,
+                           flag(info.geoFunctions),
+                           info.projectNumber,
+                           info.geoSystem.Serialize(),
+                           info.ntv2,
+                           info.projectText1,
+                           info.projectText2,
+                           info.projectText3,
+                           info.zoning,
+                           factors.at(0),
+                           factors.at(1),
+                           factors.at(2),
+                           QString::fromLatin1(info.projectUid.c_str()),
+                           flag(info.buildingsOn),
+                           flag(info.districtsOn),
+                           flag(info.roadOn),
+                           flag(info.lotsOn),
+                           flag(info.districtsStatusOn),
+                           flag(info.shapesOn),
+                           minor};
+    QList<QVariantList> values;
+    for (const QVariant &value : row)
+        values << QVariantList{value};
+    if (!insertRows(QStringLiteral("PROJECT_DATA"), columns, values, error))
+        return false;
+
+    unsigned makeProps = 0;
+    unsigned publishProps = 0;
+    info.makeInfo.GetValues(makeProps, false);
+    info.publishInfo.GetValues(publishProps, false);
+    return insertRows(QStringLiteral("MAKE_PROJECT"),
+                      {"ID", "destination", "PROPS", "PROPS_PUBLISH", "pins_excluded", "pins_excluded_publish"},
+                      {{1, 2},
+                       {info.makeInfo.destination, info.publishInfo.destination},
+                       {makeProps, QVariant(QVariant::Int)},
+                       {publishProps, QVariant(QVariant::Int)},
+                       {flag(info.makeInfo.editFlags.f6), QVariant(QVariant::Int)},
+                       {flag(info.publishInfo.editFlags.f6), QVariant(QVariant::Int)}},
+                      error);
+}
+
+bool DBManager::FillItemInfo(ItemInfo *item, const QMap<int, QMap<int, int>> &permissions, bool useFont,
+                             const ItemFontInfo &font, const QString &templateName)
+{
+    if (useFont)
+        item->FontInfo = font;
+    if (customFonts.contains(item->ID))
+        item->FontInfo = customFonts.value(item->ID);
+    else if (projectFontTemplates.contains(templateName))
+        item->FontInfo = projectFontTemplates.value(templateName);
+    const auto rights = permissions.constFind(item->ID);
+    if (rights != permissions.cend()) {
+        item->Permissions = rights.value();
+        item->CheckPermissions();
+    }
+    parentMap.insert(item->ParentID, item);
+    return true;
+}
+
+void DBManager::FillFilesPermissions(QMap<QString, NodeFileInfo> *files, QMap<int, NodeInfo *> *nodes, bool hasUsers)
+{
+    if (!files)
+        return;
+    for (auto file = files->begin(); file != files->end(); ++file)
+        file->PermittedUsers.clear();
+    if (!hasUsers || !nodes)
+        return;
+    for (const NodeInfo *node : qAsConst(*nodes)) {
+        QStringList names;
+        node->GetFiles(names, false);
+        for (auto user = node->Permissions.cbegin(); user != node->Permissions.cend(); ++user) {
+            if (!node->HasAnyViewPermission(user.key()))
+                continue;
+            for (const QString &name : qAsConst(names)) {
+                const auto file = files->find(name.toLower());
+                if (file != files->end() && !file->PermittedUsers.contains(user.key()))
+                    file->PermittedUsers.append(user.key());
+            }
+        }
+    }
+    for (auto file = files->begin(); file != files->end(); ++file)
+        std::sort(file->PermittedUsers.begin(), file->PermittedUsers.end());
 }

@@ -82,10 +82,28 @@ public:
     bool CreatePinColumnTables(const QList<PinColumns> &pinColumns);
     bool ClearTables(bool districts, bool shapes, bool users = true);
 
+    bool FillProcessStates(const QList<ProjectState> &states);
+    bool FillUsersTable(const QMap<int, UsersInfo> &users);
+    bool FillFavorites(const FavoritesInfo &favoritesInfo);
+    bool SaveGeoImport(const TotalInfo &total);
+    bool FillKeywordsTable(const QMap<int, KeywordInfo> &keywords);
+    bool FillSearchData(const SearchOptions &options);
+    bool FillCategories(const QStringList &categoryList);
+    // PROJECT_DATA record 1 and the two MAKE_PROJECT records; a failure leaves its message in error.
+    bool FillProjectTable(const TotalInfo &total, QString &error);
+
+    bool FillItemInfo(ItemInfo *item, const QMap<int, QMap<int, int>> &permissions, bool useFont,
+                      const ItemFontInfo &font, const QString &templateName);
+    static void FillFilesPermissions(QMap<QString, NodeFileInfo> *files, QMap<int, NodeInfo *> *nodes,
+                                     bool hasUsers);
     void CreateFileIDs(QMap<QString, NodeFileInfo> *files, QMap<QString, NodeFileInfo> *placeholders);
     void CheckFileRootPath(QString &name, const QString *root) const;
     static void ConvertZoomType(NodeFrameInfo &frame);
     static void AddStandardFontTemplates(QMap<QString, ItemFontInfo> &templates);
+
+    // The packed search options of PROJECT_DATA. Over maximumLength, the search texts are cut from
+    // their ends; false when even that does not make it fit.
+    static bool PackSearchOptions(const SearchOptions &options, int maximumLength, QString &packed);
 
 signals:
     void SaveProgress(int iProgress);
@@ -100,6 +118,10 @@ private:
     void ReportError(const QString &title, const QString &text);
     bool runWorker();
     bool execStatement(const QString &table, const QString &statement, const char *message);
+    // One prepared INSERT of whole columns as one batch; texts are checked against their column.
+    bool insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &values,
+                    QString &error);
+    bool insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &values);
 
     QWidget *parentWidget = nullptr;
     QSettings *settings = nullptr;

@@ -1,12 +1,20 @@
 #pragma once
 
 #include "editflags.h"
+#include "nolu_view_global.h"
 
 #include <QString>
 
 // The settings of one run that makes (record 1) or publishes (record 2) a distributable project.
-struct MakeProjectInfo
+// Twenty-one of the flags travel as one bit mask; the pins-excluded flag (editFlags.f6) has a
+// column of its own.
+class NOLU_VIEW_EXPORT MakeProjectInfo
 {
+public:
+    void FillValues(unsigned mask);
+    // Sets the bit of every flag that is on and clears none; force also sets bit 8.
+    void GetValues(unsigned &mask, bool force) const;
+
     QString destination;
     bool o1 = false;
     bool o2 = false;

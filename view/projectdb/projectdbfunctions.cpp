@@ -4,12 +4,16 @@
 #include "geokitsetup.h"
 #include "geopoint.h"
 #include "geosystemsettings.h"
+#include "simplecrypt.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
 namespace {
+
+// The key of stored project and user passwords; changing it makes every stored password unreadable.
+const quint64 PasswordKey = Q_UINT64_C(0x4e6f6c7550726a44);
 
 // East values of projected systems carry the strip or zone in the millions.
 const double StripFactor = 1000000.0;
@@ -166,4 +170,21 @@ QString EmptyPasswordMarker(const QString &projectId)
 bool IsEmptyPassword(const QString &projectId, const QString &password)
 {
     return password == EmptyPasswordMarker(projectId);
+}
+
+void ScrambleText(QString &text)
+{
+    SimpleCrypt crypt(PasswordKey);
+    text = crypt.encryptToString(text);
+}
+
+void UnscrambleText(QString &text)
+{
+    // Shorter forms cannot hold the header of a scrambled text.
+    if (QByteArray::fromBase64(text.toLatin1()).size() < 3)
+        return;
+    SimpleCrypt crypt(PasswordKey);
+    const QString plain = crypt.decryptToString(text);
+    if (crypt.lastError() == SimpleCrypt::ErrorNoError)
+        text = plain;
 }

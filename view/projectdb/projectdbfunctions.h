@@ -24,3 +24,9 @@ NOLU_VIEW_EXPORT QString GetGeoReferenceSystemName(unsigned short number);
 // A project without a password stores this marker in place of one.
 NOLU_VIEW_EXPORT QString EmptyPasswordMarker(const QString &projectId);
 NOLU_VIEW_EXPORT bool IsEmptyPassword(const QString &projectId, const QString &password);
+
+// The reversible scrambling of stored passwords. It hides them from a casual look at the file; it
+// does not protect them from anyone who has the file.
+NOLU_VIEW_EXPORT void ScrambleText(QString &text);
+// A text that is not in the scrambled form stays as it is.
+NOLU_VIEW_EXPORT void UnscrambleText(QString &text);

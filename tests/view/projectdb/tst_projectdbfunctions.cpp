@@ -69,6 +69,8 @@ private slots:
     void unsupportedSystemLeavesThePoint();
     void systemNames();
     void emptyPasswordMarker();
+    void scrambling_data();
+    void scrambling();
 
 private:
     NoluTest::TestFolder m_folder;
@@ -218,6 +220,31 @@ void TestProjectDbFunctions::emptyPasswordMarker()
     QVERIFY(IsEmptyPassword("P-17", EmptyPasswordMarker("P-17")));
     QVERIFY(!IsEmptyPassword("P-18", EmptyPasswordMarker("P-17")));
     QVERIFY(!IsEmptyPassword("P-17", QString()));
+}
+
+void TestProjectDbFunctions::scrambling_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ascii") << QStringLiteral("geheim");
+    QTest::newRow("umlauts") << QStringLiteral("P\u00e4\u00df w\u00f6rt");
+}
+
+void TestProjectDbFunctions::scrambling()
+{
+    QFETCH(QString, plain);
+    QString text = plain;
+    ScrambleText(text);
+    QVERIFY(text != plain);
+    UnscrambleText(text);
+    QCOMPARE(text, plain);
+
+    // Texts that were never scrambled stay as they are.
+    for (QString unchanged : {QStringLiteral("ab"), QStringLiteral("not scrambled at all"), plain}) {
+        const QString before = unchanged;
+        UnscrambleText(unchanged);
+        QCOMPARE(unchanged, before);
+    }
 }
 
 NOLU_TEST_MAIN(TestProjectDbFunctions)
