@@ -4,6 +4,7 @@
 #include "geokitsetup.h"
 #include "geopoint.h"
 #include "geosystemsettings.h"
+#include "passworddlg.h"
 #include "simplecrypt.h"
 
 #include <QCoreApplication>
@@ -187,4 +188,29 @@ void UnscrambleText(QString &text)
     const QString plain = crypt.decryptToString(text);
     if (crypt.lastError() == SimpleCrypt::ErrorNoError)
         text = plain;
+}
+
+bool ChangePassword(QSettings *settings, QWidget *parent, const QString &current, QString &out)
+{
+    PasswordDlg dialog(settings, parent, current, PasswordDlg::ModeSetPassword, QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    out = dialog.GetPassword();
+    return true;
+}
+
+bool CheckLogin(QSettings *settings, QWidget *parent, QMap<int, UsersInfo> *users, int &userId,
+                const QString &proposedName)
+{
+    PasswordDlg dialog(settings, parent, users, proposedName);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    userId = dialog.GetUserId();
+    return true;
+}
+
+bool CheckPassword(QSettings *settings, QWidget *parent, const QString &stored, const QString &projectName)
+{
+    PasswordDlg dialog(settings, parent, stored, PasswordDlg::ModeProjectPassword, projectName);
+    return dialog.exec() == QDialog::Accepted;
 }

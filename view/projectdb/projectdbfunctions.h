@@ -4,8 +4,13 @@
 
 #include <QString>
 
+#include <QMap>
+
 class GeoPoint;
 class GeoSystemSettings;
+class QSettings;
+class QWidget;
+struct UsersInfo;
 
 // The path of the converted file that replaces a document whose conversion is switched on:
 // formats 0 to 3 name ".tif", ".jpg", ".gif" or ".bmp"; -1 takes the last of them that exists.
@@ -30,3 +35,11 @@ NOLU_VIEW_EXPORT bool IsEmptyPassword(const QString &projectId, const QString &p
 NOLU_VIEW_EXPORT void ScrambleText(QString &text);
 // A text that is not in the scrambled form stays as it is.
 NOLU_VIEW_EXPORT void UnscrambleText(QString &text);
+
+// The password dialog in its three uses: a new project password, a user's login and the password
+// of a protected project (three tries). False when the user cancels.
+NOLU_VIEW_EXPORT bool ChangePassword(QSettings *settings, QWidget *parent, const QString &current, QString &out);
+NOLU_VIEW_EXPORT bool CheckLogin(QSettings *settings, QWidget *parent, QMap<int, UsersInfo> *users, int &userId,
+                                 const QString &proposedName);
+NOLU_VIEW_EXPORT bool CheckPassword(QSettings *settings, QWidget *parent, const QString &stored,
+                                    const QString &projectName);
