@@ -396,9 +396,10 @@ bool DBManagerThread::GetUnicodeCharsetId(int &number, QString &error, QSqlDatab
 }
 
 bool DBManagerThread::AnalyzeFileObjects(const QString &fileId, QList<QUuid> &objects, bool synchronise,
-                                         int &highestId, QString *error)
+                                         int &highestId, QString *error, QSqlDatabase *database)
 {
-    QSqlQuery query(db);
+    QSqlDatabase &target = database ? *database : db;
+    QSqlQuery query(target);
     query.setForwardOnly(true);
     const QString statement = synchronise ? QStringLiteral("select ID, qUuidFile, qUuidObj from FILE_OBJECTS")
                                           : QStringLiteral("select ID from FILE_OBJECTS");
@@ -422,7 +423,7 @@ bool DBManagerThread::AnalyzeFileObjects(const QString &fileId, QList<QUuid> &ob
     query.clear();
     for (int start = 0; start < obsolete.size(); start += MaxIdsPerStatement) {
         const QStringList part = obsolete.mid(start, MaxIdsPerStatement);
-        QSqlQuery remove(db);
+        QSqlQuery remove(target);
         if (!remove.exec(QStringLiteral("DELETE FROM FILE_OBJECTS WHERE ID IN(%1)").arg(part.join(QLatin1Char(','))))) {
             if (error)
                 *error = FillMessage(QStringLiteral("FILE_OBJECTS"), remove);

@@ -45,7 +45,7 @@ public:
                            QSqlDatabase *database = nullptr);
     bool GetUnicodeCharsetId(int &number, QString &error, QSqlDatabase *database = nullptr);
     bool AnalyzeFileObjects(const QString &fileId, QList<QUuid> &objects, bool synchronise, int &highestId,
-                            QString *error);
+                            QString *error, QSqlDatabase *database = nullptr);
 
     static QString LoadMessage(const QString &table, const QSqlQuery &query);
     static QString FillMessage(const QString &table, const QSqlQuery &query);
