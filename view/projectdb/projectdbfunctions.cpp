@@ -4,6 +4,7 @@
 #include "geokitsetup.h"
 #include "geopoint.h"
 #include "geosystemsettings.h"
+#include "participantinfo.h"
 #include "passworddlg.h"
 #include "simplecrypt.h"
 
@@ -213,4 +214,49 @@ bool CheckPassword(QSettings *settings, QWidget *parent, const QString &stored, 
 {
     PasswordDlg dialog(settings, parent, stored, PasswordDlg::ModeProjectPassword, projectName);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool GetParticipantHTML(const ParticipantInfo *participant, const QString &logoPath, QString &html)
+{
+    if (!participant)
+        return false;
+    QFile file(QStringLiteral(":/nolu_view/participant_template.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QPair<QString, QString>> values{{QStringLiteral("%TITLE%"), participant->Description},
+                                                {QStringLiteral("%NAME1%"), participant->Name1},
+                                                {QStringLiteral("%NAME2%"), participant->Name2},
+                                                {QStringLiteral("%STREET%"), participant->Address.street},
+                                                {QStringLiteral("%ZIP%"), participant->Address.zip},
+                                                {QStringLiteral("%CITY%"), participant->Address.city},
+                                                {QStringLiteral("%CONTACT%"), participant->ContactPerson},
+                                                {QStringLiteral("%PHONE%"), participant->Telephone},
+                                                {QStringLiteral("%FAX%"), participant->Telefax},
+                                                {QStringLiteral("%EMAIL%"), participant->EMail},
+                                                {QStringLiteral("%WEB%"), participant->Internet},
+                                                {QStringLiteral("%LOGO%"), logoPath}};
+    QString page = QString::fromUtf8(file.readAll());
+    // One pass over the template, so that a value holding a placeholder name stays as it is.
+    QString result;
+    int position = 0;
+    while (position < page.size()) {
+        int next = -1;
+        const QPair<QString, QString> *found = nullptr;
+        for (const auto &value : values) {
+            const int at = page.indexOf(value.first, position);
+            if (at >= 0 && (next < 0 || at < next)) {
+                next = at;
+                found = &value;
+            }
+        }
+        if (!found) {
+            result += page.midRef(position);
+            break;
+        }
+        result += page.midRef(position, next - position);
+        result += found->second.toHtmlEscaped();
+        position = next + found->first.size();
+    }
+    html = result;
+    return true;
 }

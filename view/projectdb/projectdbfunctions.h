@@ -8,6 +8,7 @@
 
 class GeoPoint;
 class GeoSystemSettings;
+class ParticipantInfo;
 class QSettings;
 class QWidget;
 struct UsersInfo;
@@ -43,3 +44,7 @@ NOLU_VIEW_EXPORT bool CheckLogin(QSettings *settings, QWidget *parent, QMap<int,
                                  const QString &proposedName);
 NOLU_VIEW_EXPORT bool CheckPassword(QSettings *settings, QWidget *parent, const QString &stored,
                                     const QString &projectName);
+
+// The participant page from the program's template; every value is escaped, as participant data
+// may come from a downloaded project. False for a null participant.
+NOLU_VIEW_EXPORT bool GetParticipantHTML(const ParticipantInfo *participant, const QString &logoPath, QString &html);

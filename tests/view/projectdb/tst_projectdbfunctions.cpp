@@ -2,6 +2,7 @@
 #include "geopoint.h"
 #include "geosystemsettings.h"
 #include "nolutestsupport.h"
+#include "participantinfo.h"
 #include "projectdbfunctions.h"
 
 #include <QDir>
@@ -70,6 +71,7 @@ private slots:
     void systemNames();
     void emptyPasswordMarker();
     void scrambling_data();
+    void participantPageEscapesEveryValue();
     void scrambling();
 
 private:
@@ -245,6 +247,27 @@ void TestProjectDbFunctions::scrambling()
         UnscrambleText(unchanged);
         QCOMPARE(unchanged, before);
     }
+}
+
+void TestProjectDbFunctions::participantPageEscapesEveryValue()
+{
+    QString html = QStringLiteral("kept");
+    QVERIFY(!GetParticipantHTML(nullptr, QString(), html));
+    QCOMPARE(html, QString("kept"));
+
+    ParticipantInfo participant(QStringLiteral("Amt <b>f\u00fcr</b> Planung"), 5, 1);
+    participant.Name1 = QStringLiteral("<script>alert(1)</script>");
+    participant.Name2 = QStringLiteral("%CITY% & Co");
+    participant.Address.Load(QStringLiteral("Hauptstr. 1"), QStringLiteral("12345"), QStringLiteral("Ort"));
+    participant.EMail = QStringLiteral("a@b.de");
+    QVERIFY(GetParticipantHTML(&participant, QStringLiteral("logo \"x\".png"), html));
+    QVERIFY(!html.contains("<script>"));
+    QVERIFY(html.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    QVERIFY(html.contains("<title>Amt &lt;b&gt;f\u00fcr&lt;/b&gt; Planung</title>"));
+    QVERIFY(html.contains("%CITY% &amp; Co"));
+    QVERIFY(html.contains("12345 Ort"));
+    QVERIFY(html.contains("src=\"logo &quot;x&quot;.png\""));
+    QVERIFY(!html.contains("%EMAIL%"));
 }
 
 NOLU_TEST_MAIN(TestProjectDbFunctions)
