@@ -217,17 +217,19 @@ bool DBManager::CreateProjectDatabase(const QString &path)
         ReportError(errorTitle, tr("Cannot create database file %1.").arg(path) + QLatin1Char('\n') + error);
         return false;
     }
+    // A connection of its own, so that the application's default connection stays as it is.
+    const QString connection = QStringLiteral("DBM_CREATE_DATABASE");
     bool created = false;
     {
         QSqlDatabase database;
-        if (!DBManagerThread::OpenConnection(QString(), path, database, error))
+        if (!DBManagerThread::OpenConnection(connection, path, database, error))
             ReportError(errorTitle, tr("Cannot create database file %1.").arg(path) + QLatin1Char('\n') + error);
         else if (!DBManagerThread::CreateTables(database, error))
             ReportError(errorTitle, error);
         else
             created = true;
     }
-    DBManagerThread::CloseConnection(QString());
+    DBManagerThread::CloseConnection(connection);
     return created;
 }
 

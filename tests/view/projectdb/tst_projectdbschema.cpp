@@ -50,6 +50,9 @@ void TestProjectDbSchema::createsEveryFixedTableInOrder()
     const QString path = m_folder.filePath(QStringLiteral("created.dbi"));
     DBManager manager(nullptr, nullptr, &m_error);
     QVERIFY2(manager.CreateProjectDatabase(path), qPrintable(m_error));
+    QVERIFY(!manager.CreateProjectDatabase(path));
+    QVERIFY2(m_error.startsWith("Cannot create database file " + path), qPrintable(m_error));
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
 
     ProjectDbTestFile file(path);
     QStringList expected = ProjectDbSchema::TableNames();
