@@ -54,6 +54,7 @@ private slots:
     void checkVersionReportsFailingStatements();
     void migrationOfOldTables();
     void pageSizeRebuildCopiesEveryTable();
+    void failedRebuildLeavesTheOriginal();
 
 private:
     NoluTest::TestFolder m_folder;
@@ -335,6 +336,33 @@ void TestDBManagerUpgrade::pageSizeRebuildCopiesEveryTable()
     QCOMPARE(file.column("SELECT AMOUNT FROM LEGACY_NUMBERS").value(0).toDouble(), 12.25);
     for (const QString &table : ProjectDbSchema::TableNames())
         QCOMPARE(file.columnsInOrder(table).size(), ProjectDbSchema::FindTable(table)->columns.size());
+}
+
+void TestDBManagerUpgrade::failedRebuildLeavesTheOriginal()
+{
+    const QString path = m_folder.filePath("unfit.dbi");
+    {
+        ProjectDbTestFile file(path, 4096, false);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        // A description longer than the current column cannot be copied.
+        QVERIFY2(file.execute({"CREATE TABLE NODE (ID INTEGER NOT NULL PRIMARY KEY, description CHAR(600))",
+                               "INSERT INTO NODE VALUES (1, '" + QString(600, 'x') + "')"}),
+                 qPrintable(file.error()));
+    }
+    {
+        DefaultConnection connection(path);
+        QSqlDatabase db = QSqlDatabase::database();
+        DBManager manager(nullptr, nullptr, &m_error);
+        bool changed = false;
+        QVERIFY(!manager.CheckPageSize("Project", db, changed));
+        QVERIFY(!changed);
+        QVERIFY(db.isOpen());
+        QVERIFY2(m_error.startsWith("Cannot fill NODE table."), qPrintable(m_error));
+    }
+    QVERIFY(!QFile::exists(path + ".new"));
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.pageSize(), 4096);
+    QCOMPARE(file.column("SELECT CHAR_LENGTH(TRIM(description)) FROM NODE"), QVariantList{600});
 }
 
 NOLU_TEST_MAIN(TestDBManagerUpgrade)
