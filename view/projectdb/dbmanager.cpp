@@ -592,11 +592,9 @@ void DBManager::AddStandardFontTemplates(QMap<QString, ItemFontInfo> &templates)
         it->FontStandard = it.key() == QStringLiteral("Standard Node") || it.key() == QStringLiteral("Standard Entry");
 }
 
-bool DBManager::insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &values,
-                           QString &error)
+bool DBManager::CheckTextLengths(const QString &table, const QStringList &columns, const QList<QVariantList> &values,
+                                 QString &error)
 {
-    if (values.isEmpty() || values.first().isEmpty())
-        return true;
     QSqlDatabase database = QSqlDatabase::database();
     // The driver cuts over-long texts without a word; a text that does not fit is an error here.
     for (int column = 0; column < columns.size(); ++column) {
@@ -616,6 +614,17 @@ bool DBManager::insertRows(const QString &table, const QStringList &columns, con
             }
         }
     }
+    return true;
+}
+
+bool DBManager::insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &values,
+                           QString &error)
+{
+    if (values.isEmpty() || values.first().isEmpty())
+        return true;
+    if (!CheckTextLengths(table, columns, values, error))
+        return false;
+    QSqlDatabase database = QSqlDatabase::database();
     QStringList marks;
     for (int column = 0; column < columns.size(); ++column)
         marks << QStringLiteral("?");

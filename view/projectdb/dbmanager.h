@@ -38,7 +38,9 @@ class NodeInfo;
 class ParticipantInfo;
 class PinColumns;
 class ProjectState;
+class QDateTime;
 class QDialog;
+class QIODevice;
 class QProgressDialog;
 class QSettings;
 class QSqlDatabase;
@@ -58,6 +60,10 @@ public:
     ~DBManager() override;
 
     bool IsActive() const { return active; }
+    void SetErrorTitle(const QString &title) { errorTitle = title; }
+    void Retranslate();
+    void SetLogger(TimeLogger *logger) { timeLogger = logger; }
+    void SetDatabaseIOHandlerManager(DatabaseIOHandlerManager *manager) { ioHandlerManager = manager; }
     void SetMakeProjectMode(bool on) { makeProjectMode = on; }
     void SetMakingProject(const QString &text) { makingProjectText = text; }
 
@@ -77,6 +83,31 @@ public:
     bool CheckTables(QSqlDatabase &db);
     bool LoadUpdateData(QList<DBUpdateCommand> &commands, int version, int minorVersion);
     bool NeedToMigrateGeneratedFiles() const { return migrateGeneratedFiles; }
+
+    // Opens a project file and reads its tables; an outdated file is updated in place or on a
+    // private temporary copy. The file's read-only state and, unless it was changed, its time
+    // stamp are as before afterwards, also after a failure.
+    bool OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &path, const QString &title,
+                     bool checkPassword, bool allowUpdate, QList<PinColumns> *pinColumns, bool inPlace,
+                     CopyDBInfo *copyInfo);
+    bool IsValidDatabase(const QString &path);
+    // Only the last-write time can be set here; a creation time is left as the file system keeps it.
+    static void SetProjectFileTime(const QString &path, const QDateTime &time, bool creation);
+    // The "new" markers of nodes and participants, read without loading the project.
+    bool ReadNewValues(const QString &path, QMap<int, bool> &nodeFlags, QMap<int, bool> &participantFlags);
+    // Adds an entry to the predefined geo systems from a coordinate-system description header.
+    static void ReadGeoSystemHeader(QIODevice &device);
+    // The side files of a project whose pins lie apart; empty names when there is none.
+    static void FindPinSideFiles(const QString &folder, const QString &projectNumber, QString &argumentFile,
+                                 QString &pinFile);
+
+    bool LoadProjectDataKV(QMap<QString, QVariant> &values);
+    bool SaveProjectDataKV(const QMap<QString, QVariant> &values);
+    bool LoadMadeProject(MakeProjectInfo &make, MakeProjectInfo *publish);
+    // The reverse of PackSearchOptions; a text of another form leaves the options as they are.
+    static void LoadSearchOptions(const QString &packed, SearchOptions &options);
+    static void ToIntList(const QString &text, QList<int> &list);
+    static void ToStrData(const QList<int> &list, QString &result);
 
     bool CreateProgTables(const TableInfo *table);
     bool CreatePinColumnTables(const QList<PinColumns> &pinColumns);
@@ -111,12 +142,27 @@ signals:
 public slots:
     void SetProgress(int iProgress);
 
+private slots:
+    void RemoveInfoDlg();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ReportError(const QString &title, const QString &text);
+    void StartReport();
+    void AddReport(const char *label);
+    void SetProgressTitle(const QString &label);
+    bool OpenDB(QSqlDatabase &db, const QString &path, bool report, const QString &connectionName = QString());
+    bool LoadDataBase(const QString &title, EUpdateMode mode, ProjectInfo &info, QSqlDatabase &db,
+                      bool checkPassword, bool &changed, CopyDBInfo *copyInfo);
+    bool LoadProjectData(ProjectInfo &info, bool checkPassword);
+    bool LoadTables(ProjectInfo &info);
+    static void SetReadOnly(const QString &path, bool readOnly);
     bool runWorker();
+    // Every text against the size of its column, before anything is bound.
+    bool CheckTextLengths(const QString &table, const QStringList &columns, const QList<QVariantList> &values,
+                          QString &error);
     bool execStatement(const QString &table, const QString &statement, const char *message);
     // One prepared INSERT of whole columns as one batch; texts are checked against their column.
     bool insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &values,

@@ -1,0 +1,298 @@
+#include "dbmanager.h"
+
+#include "databaseiohandlermanager.h"
+#include "ktdbconn.h"
+#include "nodeinfo.h"
+#include "projectdbconstants.h"
+#include "timelogger.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+
+void DBManager::Retranslate()
+{
+    errorTitle = tr("FireBird error");
+}
+
+void DBManager::StartReport()
+{
+    if (timeLogger)
+        timeLogger->ResetTimer();
+}
+
+void DBManager::AddReport(const char *label)
+{
+    if (timeLogger)
+        timeLogger->AddReport(QLatin1String(label));
+}
+
+void DBManager::SetProgressTitle(const QString &label)
+{
+    if (!progressDlg)
+        return;
+    progressDlg->setLabelText(
+        tr("<html><head/><body style=\"font-family:'MS Shell Dlg 2'; font-size:8.25pt; font-weight:400;\">"
+           "<p><span style=\"font-size:12pt; font-weight:600;\">%1</span></p>"
+           "<p style=\"font-size:6pt;\"><br/></p>"
+           "<p><span style=\"font-size:8pt;\">This may take several minutes</span></p></body></html>")
+            .arg(label.toHtmlEscaped()));
+}
+
+void DBManager::RemoveInfoDlg()
+{
+    delete infoDlg.data();
+    infoDlg = nullptr;
+}
+
+void DBManager::ToIntList(const QString &text, QList<int> &list)
+{
+    if (text.isEmpty())
+        return;
+    const QStringList parts = text.split(QLatin1Char(','));
+    for (const QString &part : parts)
+        list.append(part.toInt(nullptr, 10));
+}
+
+void DBManager::ToStrData(const QList<int> &list, QString &result)
+{
+    QStringList parts;
+    for (int value : list)
+        parts << QString::number(value);
+    result = parts.join(QLatin1Char(','));
+}
+
+bool DBManager::OpenDB(QSqlDatabase &db, const QString &path, bool report, const QString &connectionName)
+{
+    StartReport();
+    QString ignored;
+    if (DBManagerThread::OpenConnection(connectionName, path, db, ignored)) {
+        AddReport("DBOpenDone");
+        return true;
+    }
+    if (report)
+        ReportError(errorTitle, tr("Cannot open created database.\n\nFirebird info:\n%1\n%2")
+                                    .arg(db.lastError().driverText(), db.lastError().databaseText()));
+    active = false;
+    return false;
+}
+
+void DBManager::SetReadOnly(const QString &path, bool readOnly)
+{
+    // The engine takes the file system's own encoding of the name.
+    DBAD address(KT_DB_FIREBIRD, std::string(), QFile::encodeName(path).toStdString(),
+                 std::string(PROJECT_DB_USER), ProjectDbAdminPassword().toStdString());
+    KTSetDBReadOnly(address, readOnly ? 1 : 0);
+}
+
+void DBManager::SetProjectFileTime(const QString &path, const QDateTime &time, bool creation)
+{
+    if (creation)
+        return;
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadWrite))
+        return;
+    file.setFileTime(time.toUTC(), QFileDevice::FileModificationTime);
+    file.close();
+}
+
+bool DBManager::IsValidDatabase(const QString &path)
+{
+    const QDateTime modified = QFileInfo(path).lastModified();
+    bool opened = false;
+    {
+        QSqlDatabase database;
+        opened = OpenDB(database, path, false);
+        database.close();
+    }
+    DBManagerThread::CloseConnection(QString());
+    if (opened)
+        SetProjectFileTime(path, modified, false);
+    return opened;
+}
+
+bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &path, const QString &title,
+                            bool checkPassword, bool allowUpdate, QList<PinColumns> *pinColumns, bool inPlace,
+                            CopyDBInfo *copyInfo)
+{
+    active = true;
+    migrateGeneratedFiles = false;
+    QString workingPath = path;
+    const QDateTime modified = QFileInfo(path).lastModified();
+    // A private folder of its own, so that no other user can put a file where the copy goes.
+    std::unique_ptr<QTemporaryDir> temporaryFolder;
+
+    if (allowUpdate && !UpdateNeeded(path))
+        allowUpdate = false;
+    if (allowUpdate) {
+        if (!inPlace) {
+            SetProjectFileTime(path, modified, false);
+            temporaryFolder = std::make_unique<QTemporaryDir>();
+            workingPath = temporaryFolder->path() + QLatin1Char('/')
+                          + QString::number(QDateTime::currentSecsSinceEpoch()) + QFileInfo(path).fileName();
+            if (!temporaryFolder->isValid() || !QFile::copy(path, workingPath)) {
+                ReportError(errorTitle, tr("Cannot copy %1 to %2.").arg(path, workingPath));
+                active = false;
+                return false;
+            }
+        }
+        SetReadOnly(workingPath, false);
+    }
+
+    bool loaded = false;
+    bool changed = false;
+    {
+        QSqlDatabase database;
+        if (!OpenDB(database, workingPath, true)) {
+            database = QSqlDatabase();
+            DBManagerThread::CloseConnection(QString());
+            if (allowUpdate)
+                SetReadOnly(workingPath, true);
+            return false;
+        }
+        ClearData();
+        fdvMode = workingPath.endsWith(QLatin1String("fdv"), Qt::CaseInsensitive);
+        loaded = LoadDataBase(title, mode, info, database, checkPassword, changed, copyInfo);
+        fdvMode = false;
+        database.close();
+    }
+    DBManagerThread::CloseConnection(QString());
+    if (!changed)
+        SetProjectFileTime(workingPath, modified, false);
+    if (allowUpdate)
+        SetReadOnly(workingPath, true);
+    temporaryFolder.reset();
+
+    // The pins of a made project come from its side files next to the given path, not from the
+    // project file; the pin columns of an ordinary project come from its objection tables.
+    if (loaded && pinColumns && info.makeInfo.editFlags.f6)
+        pinMap.clear();
+
+    if (progressDlg) {
+        progressDlg->setValue(95);
+        QCoreApplication::processEvents();
+    }
+    active = false;
+    CloseProgress();
+    return loaded;
+}
+
+void DBManager::FindPinSideFiles(const QString &folder, const QString &projectNumber, QString &argumentFile,
+                                 QString &pinFile)
+{
+    const QDir directory(folder);
+    argumentFile = directory.filePath(projectNumber + QStringLiteral("_arg.dbe"));
+    if (!QFileInfo(argumentFile).isFile())
+        argumentFile.clear();
+    const QStringList pinFiles =
+        directory.entryList({projectNumber + QStringLiteral("_pin_*.dbe")},
+                            QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    pinFile = pinFiles.isEmpty() ? QString() : directory.filePath(pinFiles.first());
+}
+
+bool DBManager::LoadDataBase(const QString &title, EUpdateMode mode, ProjectInfo &info, QSqlDatabase &db,
+                             bool checkPassword, bool &changed, CopyDBInfo *copyInfo)
+{
+    if (!CheckVersion(title, mode, db, changed, copyInfo, info) || !CheckPageSize(title, db, changed))
+        return false;
+    CreateProgress(title, tr("Loading project..."), 100);
+    AddReport("DBCheckVersion");
+    if (!CheckTables(db))
+        return false;
+    AddReport("DBCheckTables");
+    SetProgress(5);
+    if (!LoadProjectData(info, checkPassword))
+        return false;
+    if (!LoadProjectDataKV(info.keyValues))
+        return false;
+    if (!nodeMap.contains(1)) {
+        ReportError(errorTitle, tr("Invalid \"NODE\" table - absent record"));
+        return false;
+    }
+    FillFilesPermissions(&fileMap, &nodeMap, !userMap.isEmpty());
+    AddReport("DBFilePerms");
+    if (ioHandlerManager)
+        ioHandlerManager->LoadFromDatabase(db);
+    AddReport("DBIO");
+    return true;
+}
+
+bool DBManager::LoadTables(ProjectInfo &info)
+{
+    // The tables are read in a fixed order: later tables refer to what earlier ones loaded. Each
+    // table's loader takes its place in this sequence; the milestones stay where they are.
+    AddReport("DBKeywords");
+    AddReport("DBSearchData");
+    AddReport("DBCategories");
+    SetProgress(20);
+    AddReport("DBFilesData");
+    SetProgress(25);
+    if (!LoadMadeProject(info.makeInfo, &info.publishInfo))
+        return false;
+    AddReport("DBFontsData");
+    SetProgress(30);
+    AddReport("DBUsersPerms");
+    AddReport("DBParticipants");
+    AddReport("DBGallery");
+    SetProgress(35);
+    AddReport("DBProgTables");
+    SetProgress(45);
+    AddReport("DBDistricts");
+    SetProgress(55);
+    AddReport("DBShapes");
+    SetProgress(65);
+    AddReport("DBFramesData");
+    AddReport("DBNodesData");
+    SetProgress(70);
+    SetProgress(75);
+    SetProgress(80);
+    SetProgress(85);
+    return true;
+}
+
+bool DBManager::ReadNewValues(const QString &path, QMap<int, bool> &nodeFlags, QMap<int, bool> &participantFlags)
+{
+    active = true;
+    const QDateTime modified = QFileInfo(path).lastModified();
+    bool read = false;
+    {
+        QSqlDatabase database;
+        if (!OpenDB(database, path, false)) {
+            database = QSqlDatabase();
+            DBManagerThread::CloseConnection(QString());
+            return false;
+        }
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        QString table = QStringLiteral("PARTICIPANT");
+        if (query.exec(QStringLiteral("select ID, NEW from PARTICIPANT"))) {
+            while (query.next())
+                participantFlags[query.value(0).toInt()] = query.value(1).toInt() != 0;
+            query.clear();
+            table = QStringLiteral("NODE");
+            if (query.exec(QStringLiteral("select ID, NEW from NODE"))) {
+                while (query.next())
+                    nodeFlags[query.value(0).toInt()] = query.value(1).toInt() != 0;
+                read = true;
+            }
+        }
+        if (!read)
+            ReportError(errorTitle, DBManagerThread::LoadMessage(table, query));
+        query.clear();
+        database.close();
+    }
+    DBManagerThread::CloseConnection(QString());
+    SetProjectFileTime(path, modified, false);
+    active = false;
+    return read;
+}
