@@ -15,23 +15,15 @@ void writeVarint(std::string &out, uint64_t value)
 
 void FtPostings::AppendGroup(std::string &encoded, uint32_t fileId, const std::vector<FtSpot> &spots)
 {
-    writeVarint(encoded, fileId);
-    writeVarint(encoded, spots.size());
+    std::string deltas;
+    deltas.reserve(spots.size() * 2);
     FtSpot previous = 0;
     for (FtSpot spot : spots) {
-        writeVarint(encoded, spot - previous);
+        writeVarint(deltas, spot - previous);
         previous = spot;
     }
-}
-
-bool FtPostings::ReadVarint(const unsigned char *&p, const unsigned char *end, uint64_t &value)
-{
-    value = 0;
-    for (int shift = 0; shift < 64 && p < end; shift += 7) {
-        const unsigned char byte = *p++;
-        value |= uint64_t(byte & 0x7f) << shift;
-        if (!(byte & 0x80))
-            return true;
-    }
-    return false;
+    writeVarint(encoded, fileId);
+    writeVarint(encoded, spots.size());
+    writeVarint(encoded, deltas.size());
+    encoded += deltas;
 }

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
 
 namespace {
 
@@ -27,6 +26,89 @@ QString fileKey(const QString &path)
 QString buildPath(const QString &indexPath)
 {
     return indexPath + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+}
+
+// One term's spots grouped by searched file: the spots of slot s lie in [Begin(s), End(s)).
+// Sizing first and filling one flat array avoids growing thousands of small lists.
+class TermSpots
+{
+public:
+    bool Collect(const std::vector<const std::string *> &lists, const std::vector<int> &slotOfFile,
+                 size_t slotCount, uint32_t shift)
+    {
+        auto slotOf = [&slotOfFile](uint32_t fileId) {
+            return fileId < slotOfFile.size() ? slotOfFile[fileId] : -1;
+        };
+        // Group headers give the counts, so sizing needs no decoding.
+        std::vector<size_t> starts(slotCount + 1, 0);
+        for (const std::string *list : lists) {
+            const bool intact = FtPostings::ForEachGroup(
+                *list, [&](uint32_t fileId, uint64_t count, const unsigned char *, const unsigned char *) {
+                    const int slot = slotOf(fileId);
+                    if (slot >= 0)
+                        starts[size_t(slot) + 1] += size_t(count);
+                    return true;
+                });
+            if (!intact)
+                return false;
+        }
+        for (size_t s = 1; s <= slotCount; ++s)
+            starts[s] += starts[s - 1];
+        m_data.resize(starts[slotCount]);
+        m_begins.assign(starts.begin(), starts.end() - 1);
+        m_ends = m_begins;
+        for (const std::string *list : lists) {
+            const bool intact = FtPostings::ForEachGroup(
+                *list, [&](uint32_t fileId, uint64_t count, const unsigned char *p, const unsigned char *end) {
+                    const int slot = slotOf(fileId);
+                    if (slot < 0)
+                        return true;
+                    size_t &cursor = m_ends[size_t(slot)];
+                    // A phrase's later words cannot stand at the very start of a page.
+                    return FtPostings::DecodeGroup(p, end, count, [&](FtSpot spot) {
+                        if (uint32_t(spot) >= shift)
+                            m_data[cursor++] = spot - FtSpot(shift);
+                    });
+                });
+            if (!intact)
+                return false;
+        }
+        return true;
+    }
+    FtSpot *Begin(size_t slot) { return m_data.data() + m_begins[slot]; }
+    FtSpot *End(size_t slot) { return m_data.data() + m_ends[slot]; }
+
+private:
+    std::vector<size_t> m_begins;
+    std::vector<size_t> m_ends;
+    std::vector<FtSpot> m_data;
+};
+
+// The pages of a file's hits in ascending order, one entry per hit. Pages span a small range, so
+// counting them is cheaper than sorting the spots.
+void AppendPagesInOrder(const FtSpot *begin, const FtSpot *end, std::vector<int> &pages)
+{
+    if (begin == end)
+        return;
+    int low = SpotPage(*begin);
+    int high = low;
+    for (const FtSpot *p = begin; p != end; ++p) {
+        low = std::min(low, SpotPage(*p));
+        high = std::max(high, SpotPage(*p));
+    }
+    const size_t first = pages.size();
+    if (high - low > (1 << 16)) {
+        for (const FtSpot *p = begin; p != end; ++p)
+            pages.push_back(SpotPage(*p));
+        std::sort(pages.begin() + long(first), pages.end());
+        return;
+    }
+    std::vector<int> counts(size_t(high - low) + 1, 0);
+    for (const FtSpot *p = begin; p != end; ++p)
+        ++counts[size_t(SpotPage(*p) - low)];
+    pages.reserve(first + size_t(end - begin));
+    for (size_t i = 0; i < counts.size(); ++i)
+        pages.insert(pages.end(), size_t(counts[i]), low + int(i));
 }
 
 } // namespace
@@ -313,48 +395,49 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
     if (!m_index.LoadPostings(allWords, m_words.size(), lists))
         return FT_DB_ERROR;
 
-    // Spots of every term per searched file, each list shifted back by the term's place in the
-    // phrase, so that a phrase hit is a spot present in every term's list.
-    std::unordered_map<int, size_t> slotOfFile;
+    // Spots of every term per searched file, each shifted back by the term's place in the phrase,
+    // so that a phrase hit is a spot present in every term's list. File ids are small and dense:
+    // a plain table finds a file's slot without hashing every spot.
+    int maxFileId = 0;
+    for (const FtIndexedFile &f : m_files)
+        maxFileId = std::max(maxFileId, f.id);
+    std::vector<int> slotOfFile(size_t(maxFileId) + 1, -1);
     for (size_t s = 0; s < searched.size(); ++s)
-        slotOfFile.emplace(m_files[searched[s]].id, s);
-    std::vector<std::vector<std::vector<FtSpot>>> spots(size_t(terms.size()),
-                                                        std::vector<std::vector<FtSpot>>(searched.size()));
-    bool damaged = false;
+        slotOfFile[size_t(m_files[searched[s]].id)] = int(s);
+    std::vector<TermSpots> spots(size_t(terms.size()));
     for (int t = 0; t < terms.size(); ++t) {
-        std::vector<std::vector<FtSpot>> &perFile = spots[size_t(t)];
-        for (int wordId : termWords[size_t(t)]) {
-            const size_t listIndex = size_t(std::lower_bound(allWords.begin(), allWords.end(), wordId) - allWords.begin());
-            damaged |= !FtPostings::Decode(lists[listIndex], [&](uint32_t fileId, FtSpot spot) {
-                const auto slot = slotOfFile.find(int(fileId));
-                if (slot != slotOfFile.end() && uint32_t(spot) >= uint32_t(t))
-                    perFile[slot->second].push_back(spot - FtSpot(t));
-            });
-        }
+        std::vector<const std::string *> termLists;
+        for (int wordId : termWords[size_t(t)])
+            termLists.push_back(&lists[size_t(std::lower_bound(allWords.begin(), allWords.end(), wordId)
+                                              - allWords.begin())]);
+        if (!spots[size_t(t)].Collect(termLists, slotOfFile, searched.size(), uint32_t(t)))
+            return FT_DB_ERROR;
     }
-    if (damaged)
-        return FT_DB_ERROR;
 
     std::vector<FtSpot> hits;
     std::vector<FtSpot> next;
     for (size_t s = 0; s < searched.size(); ++s) {
         report(progress, QStringLiteral("Searching string in index..."), int(s * 100 / searched.size()));
-        hits = std::move(spots[0][s]);
-        std::sort(hits.begin(), hits.end());
-        for (int t = 1; t < terms.size() && !hits.empty(); ++t) {
-            std::vector<FtSpot> &other = spots[size_t(t)][s];
-            std::sort(other.begin(), other.end());
-            next.clear();
-            std::set_intersection(hits.begin(), hits.end(), other.begin(), other.end(), std::back_inserter(next));
-            hits.swap(next);
-        }
-        if (hits.empty())
-            continue;
         Match match;
+        if (terms.size() == 1) {
+            AppendPagesInOrder(spots[0].Begin(s), spots[0].End(s), match.pages);
+        } else {
+            hits.assign(spots[0].Begin(s), spots[0].End(s));
+            std::sort(hits.begin(), hits.end());
+            for (int t = 1; t < terms.size() && !hits.empty(); ++t) {
+                std::sort(spots[size_t(t)].Begin(s), spots[size_t(t)].End(s));
+                next.clear();
+                std::set_intersection(hits.begin(), hits.end(), spots[size_t(t)].Begin(s), spots[size_t(t)].End(s),
+                                      std::back_inserter(next));
+                hits.swap(next);
+            }
+            match.pages.reserve(hits.size());
+            for (FtSpot spot : hits)
+                match.pages.push_back(SpotPage(spot));
+        }
+        if (match.pages.empty())
+            continue;
         match.name = m_files[searched[s]].name;
-        match.pages.reserve(hits.size());
-        for (FtSpot spot : hits)
-            match.pages.push_back(SpotPage(spot));
         m_matches.push_back(std::move(match));
     }
     if (matchCount)
