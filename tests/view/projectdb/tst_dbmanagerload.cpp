@@ -1,10 +1,12 @@
 #include "dbmanager.h"
 #include "geokitsetup.h"
 #include "ktdbconn.h"
+#include "modaldialoganswerer.h"
 #include "nolutestsupport.h"
 #include "projectdbconstants.h"
 #include "projectdbtestfile.h"
 #include "searchoptions.h"
+#include "timelogger.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -87,6 +89,9 @@ private slots:
     void outdatedProjectOnACopy();
     void outdatedProjectInPlace();
     void unreadableFile();
+    void errorWithoutTargetOpensABox_data();
+    void errorWithoutTargetOpensABox();
+    void milestonesInLoadOrder();
     void newMarkers();
     void geoSystemHeader_data();
     void geoSystemHeader();
@@ -405,6 +410,64 @@ void TestDBManagerLoad::unreadableFile()
     DBManager::SetProjectFileTime(valid, pastTime(), false);
     QVERIFY(manager.IsValidDatabase(valid));
     QCOMPARE(QFileInfo(valid).lastModified().toUTC(), pastTime());
+}
+
+void TestDBManagerLoad::errorWithoutTargetOpensABox_data()
+{
+    QTest::addColumn<bool>("retranslate");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("own title") << false << QString("Custom");
+    QTest::newRow("retranslated default") << true << QString("FireBird error");
+}
+
+void TestDBManagerLoad::errorWithoutTargetOpensABox()
+{
+    QFETCH(bool, retranslate);
+    QFETCH(QString, title);
+    const QString path = m_folder.write("nodb.dbi", QByteArray(100, 'x'));
+    DBManager manager(nullptr, nullptr, nullptr);
+    manager.SetErrorTitle("Custom");
+    if (retranslate)
+        manager.Retranslate();
+    std::unique_ptr<NoluTest::ModalDialogAnswerer> answerer(
+        NoluTest::ModalDialogAnswerer::pressButton(QMessageBox::Ok));
+    ProjectInfo info;
+    QVERIFY(!manager.OpenProject(eumSilent, info, path, "Title", false, false, nullptr, false, nullptr));
+    QVERIFY(answerer->answered());
+    QCOMPARE(answerer->dialogTitle(), title);
+    QVERIFY(answerer->dialogText().startsWith("Cannot open created database."));
+}
+
+void TestDBManagerLoad::milestonesInLoadOrder()
+{
+    const QString path = makeProject("milestones.dbi");
+    QVERIFY(!path.isEmpty());
+    NoluTest::TestFolder logFolder;
+    TimeLogger logger;
+    logger.SetOutputDirPath(logFolder.path());
+    logger.SetOutputToFile(true);
+    QVERIFY(logger.Initialize());
+    DBManager manager(nullptr, nullptr, &m_error);
+    manager.SetLogger(&logger);
+    ProjectInfo info;
+    manager.OpenProject(eumSilent, info, path, "Title", false, false, nullptr, false, nullptr);
+    manager.SetLogger(nullptr);
+
+    QDir folder(logFolder.path());
+    const QStringList logs = folder.entryList(QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    QFile log(folder.filePath(logs.first()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const QStringList expected{"DBOpenDone",     "DBCheckVersion", "DBCheckTables", "DBProjectPass", "DBProjectData",
+                               "DBCategories",   "DBFilesData",    "DBMadeStart",   "DBMadeDone",    "DBFontsData",
+                               "DBUsersPerms",   "DBProgTables",   "DBDistricts",   "DBShapes",      "DBNodesData"};
+    int position = 0;
+    for (const QString &label : expected) {
+        const int found = text.indexOf(label, position);
+        QVERIFY2(found >= 0, qPrintable(label + " missing or out of order in:\n" + text));
+        position = found + label.size();
+    }
 }
 
 void TestDBManagerLoad::newMarkers()
