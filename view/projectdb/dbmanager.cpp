@@ -87,8 +87,9 @@ void DBManager::SetProgress(int iProgress)
 
 bool DBManager::eventFilter(QObject *watched, QEvent *event)
 {
-    // The progress dialog has no cancel button; closing it must not stop the work behind it.
-    if (watched == progressDlg.data() && event->type() == QEvent::Close) {
+    // The progress dialog has no cancel button; closing it must not stop the work behind it. The
+    // save notice goes by itself.
+    if ((watched == progressDlg.data() || watched == infoDlg.data()) && event->type() == QEvent::Close) {
         event->ignore();
         return true;
     }

@@ -101,6 +101,15 @@ public:
     static void FindPinSideFiles(const QString &folder, const QString &projectNumber, QString &argumentFile,
                                  QString &pinFile);
 
+    // Writes the whole project into the file: the tables are emptied (or created) and filled in one
+    // transaction. A notice stays visible for at least five seconds when asked for.
+    bool SaveProject(const QString &firstText, TotalInfo &total, QTreeWidgetItem *root, const QString &path,
+                     bool createTables, bool showNotice);
+    bool SaveProjectOld(TotalInfo &total, const QString &path);
+    bool DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetItem *root, const QString &path,
+                bool createTables);
+    bool FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool writeAnnObjUids);
+
     bool LoadProjectDataKV(QMap<QString, QVariant> &values);
     bool SaveProjectDataKV(const QMap<QString, QVariant> &values);
     bool LoadMadeProject(MakeProjectInfo &make, MakeProjectInfo *publish);
@@ -159,6 +168,7 @@ private:
     bool LoadProjectData(ProjectInfo &info, bool checkPassword);
     bool LoadTables(ProjectInfo &info);
     static void SetReadOnly(const QString &path, bool readOnly);
+    bool dropProgTables(QSqlDatabase &database);
     bool runWorker();
     // Every text against the size of its column, before anything is bound.
     bool CheckTextLengths(const QString &table, const QStringList &columns, const QList<QVariantList> &values,

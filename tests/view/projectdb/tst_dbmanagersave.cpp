@@ -1,0 +1,170 @@
+#include "dbmanager.h"
+#include "nolutestsupport.h"
+#include "projectdbtestfile.h"
+#include "projectstate.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTreeWidgetItem>
+
+namespace {
+
+const int ProjectItem = 1001;
+
+// Everything of a project that the full save writes today, held by the test.
+struct SavedProject
+{
+    SavedProject()
+    {
+        total.info.projectId = QStringLiteral("P-9");
+        total.info.projectNumber = QStringLiteral("0815");
+        total.info.rootDir = QStringLiteral("/projects/nine");
+        total.info.searchOptions.text = QStringLiteral("Markt");
+        total.info.makeInfo.destination = QStringLiteral("/made");
+        total.info.keyValues = {{"ProjectCreator", "anna"}, {"NotificationText", "Hello"}};
+        ProjectState state;
+        state.description = QStringLiteral("Draft");
+        total.info.states = {state, state};
+        total.password = QStringLiteral("secret");
+        categories = QStringList{"Plans", "Letters"};
+        keywords = {{1, KeywordInfo("north", false)}, {4, KeywordInfo("south", true)}};
+        total.categories = &categories;
+        total.keywords = &keywords;
+    }
+    TotalInfo total;
+    QStringList categories;
+    QMap<int, KeywordInfo> keywords;
+};
+
+} // namespace
+
+class TestDBManagerSave : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanupTestCase();
+    void saveAndOpenAgain();
+    void failedSaveKeepsTheStoredProject();
+    void rootMustBeTheProjectItem();
+    void noticeStaysFiveSeconds();
+
+private:
+    QString newFile(const QString &name);
+
+    NoluTest::TestFolder m_folder;
+    QString m_error;
+};
+
+QString TestDBManagerSave::newFile(const QString &name)
+{
+    const QString path = m_folder.filePath(name);
+    ProjectDbTestFile file(path, 8192, true);
+    return file.isValid() ? path : QString();
+}
+
+void TestDBManagerSave::cleanupTestCase()
+{
+    shutdownFirebird();
+}
+
+void TestDBManagerSave::saveAndOpenAgain()
+{
+    const QString path = newFile("roundtrip.dbi");
+    QVERIFY(!path.isEmpty());
+    SavedProject project;
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QSignalSpy progress(&manager, &DBManager::SaveProgress);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    QVERIFY(!manager.IsActive());
+    QList<int> values;
+    for (const QList<QVariant> &signal : qAsConst(progress))
+        values << signal.at(0).toInt();
+    QCOMPARE(values.first(), 5);
+    QCOMPARE(values.last(), 100);
+    QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
+
+    // A second save replaces the rows instead of adding to them.
+    project.total.info.keyValues.insert("NotificationText", "Bye");
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    {
+        ProjectDbTestFile file(path);
+        QCOMPARE(file.rowCount("PROCESS_STATES"), 2);
+        QCOMPARE(file.rowCount("CATEGORIES"), 2);
+        QCOMPARE(file.rowCount("KEYWORDS"), 2);
+        QCOMPARE(file.rowCount("PROJECT_DATA_KV"), 2);
+        QCOMPARE(file.rowCount("MAKE_PROJECT"), 2);
+    }
+
+    ProjectInfo info;
+    QVERIFY(!manager.OpenProject(eumSilent, info, path, "Title", false, false, nullptr, false, nullptr));
+    // The tree tables are not written yet, so the load stops at the node check, after the project data.
+    QCOMPARE(m_error, QString("Invalid \"NODE\" table - absent record"));
+    QCOMPARE(info.projectId, QString("P-9"));
+    QCOMPARE(info.projectNumber, QString("0815"));
+    QCOMPARE(info.rootDir, QString("/projects/nine"));
+    QCOMPARE(info.searchOptions.text, QString("Markt"));
+    QCOMPARE(info.makeInfo.destination, QString("/made"));
+    QCOMPARE(info.keyValues.value("NotificationText").toString(), QString("Bye"));
+    QCOMPARE(info.keyValues.value("ProjectCreator").toString(), QString("anna"));
+}
+
+void TestDBManagerSave::failedSaveKeepsTheStoredProject()
+{
+    const QString path = newFile("rollback.dbi");
+    QVERIFY(!path.isEmpty());
+    SavedProject project;
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+
+    project.categories = QStringList{"Short", QString(256, QChar(0x00e4))};
+    QVERIFY(!manager.SaveProject("Saving", project.total, &root, path, false, false));
+    QVERIFY2(m_error.startsWith("Cannot fill CATEGORIES table.") && m_error.contains("Text"), qPrintable(m_error));
+    QVERIFY(!manager.IsActive());
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.column("SELECT TRIM(Text) FROM CATEGORIES ORDER BY ID"), (QVariantList{"Plans", "Letters"}));
+    QCOMPARE(file.rowCount("PROCESS_STATES"), 2);
+}
+
+void TestDBManagerSave::rootMustBeTheProjectItem()
+{
+    const QString path = newFile("root.dbi");
+    SavedProject project;
+    QTreeWidgetItem root(QTreeWidgetItem::UserType + 7);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY(!manager.SaveProject("Saving", project.total, &root, path, false, false));
+    QCOMPARE(m_error, QString("Tree error - top level item is not project."));
+    QVERIFY(!manager.SaveProject("Saving", project.total, nullptr, path, false, false));
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.rowCount("PROJECT_DATA"), 0);
+}
+
+void TestDBManagerSave::noticeStaysFiveSeconds()
+{
+    const QString path = newFile("notice.dbi");
+    SavedProject project;
+    QTreeWidgetItem root(ProjectItem);
+    DBManager manager(nullptr, nullptr, &m_error);
+    const auto notices = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += qobject_cast<QDialog *>(widget) != nullptr;
+        return count;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(manager.SaveProject("Saving", project.total, &root, path, false, true));
+    QCOMPARE(notices(), 1);
+    QTest::qWait(2000);
+    QCOMPARE(notices(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(notices(), 0, 6000);
+    QVERIFY2(timer.elapsed() >= 5000, qPrintable(QString::number(timer.elapsed())));
+}
+
+NOLU_TEST_MAIN(TestDBManagerSave)
+#include "tst_dbmanagersave.moc"
