@@ -598,6 +598,7 @@ bool DBManager::CheckTextLengths(const QString &table, const QStringList &column
 {
     QSqlDatabase database = QSqlDatabase::database();
     // The driver cuts over-long texts without a word; a text that does not fit is an error here.
+    // Column sizes count characters, not bytes.
     for (int column = 0; column < columns.size(); ++column) {
         int length = -2;
         for (const QVariant &value : values.at(column)) {

@@ -46,6 +46,8 @@ private slots:
     void cleanupTestCase();
     void saveAndOpenAgain();
     void failedSaveKeepsTheStoredProject();
+    void textsFillTheirColumnsExactly();
+    void olderFileGetsItsTables();
     void rootMustBeTheProjectItem();
     void noticeStaysFiveSeconds();
 
@@ -128,6 +130,43 @@ void TestDBManagerSave::failedSaveKeepsTheStoredProject()
     ProjectDbTestFile file(path);
     QCOMPARE(file.column("SELECT TRIM(Text) FROM CATEGORIES ORDER BY ID"), (QVariantList{"Plans", "Letters"}));
     QCOMPARE(file.rowCount("PROCESS_STATES"), 2);
+}
+
+void TestDBManagerSave::textsFillTheirColumnsExactly()
+{
+    // A column's size counts characters, whatever their length in bytes.
+    const QString path = newFile("exact.dbi");
+    SavedProject project;
+    const QString full(255, QChar(0x00e4));
+    project.categories = QStringList{full, QString(255, QChar(0x20ac))};
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.column("SELECT TRIM(Text) FROM CATEGORIES ORDER BY ID"),
+             (QVariantList{full, QString(255, QChar(0x20ac))}));
+}
+
+void TestDBManagerSave::olderFileGetsItsTables()
+{
+    const QString path = m_folder.filePath("older.dbi");
+    {
+        ProjectDbTestFile file(path, 8192, false);
+        QVERIFY(file.isValid());
+        QVERIFY(file.execute({"CREATE TABLE CATEGORIES (ID INTEGER NOT NULL PRIMARY KEY, Text CHAR(255))",
+                              "INSERT INTO CATEGORIES (ID, Text) VALUES (1, 'kept')"}));
+    }
+    SavedProject project;
+    project.total.categories = nullptr;
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProjectOld(project.total, path), qPrintable(m_error));
+    QVERIFY(!manager.IsActive());
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.rowCount("PROJECT_DATA"), 1);
+    QCOMPARE(file.rowCount("PROCESS_STATES"), 2);
+    QCOMPARE(file.column("SELECT TRIM(Text) FROM CATEGORIES"), QVariantList{"kept"});
 }
 
 void TestDBManagerSave::rootMustBeTheProjectItem()
