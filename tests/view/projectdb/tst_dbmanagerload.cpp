@@ -8,7 +8,12 @@
 #include "searchoptions.h"
 #include "timelogger.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -80,6 +85,8 @@ private slots:
     void searchOptionsParts_data();
     void searchOptionsParts();
     void projectDataIsReadBeforeTheNodeCheck();
+    void protectedProject_data();
+    void protectedProject();
     void unusableProjectData_data();
     void unusableProjectData();
     void blankProjectUidGivesNewIdentifiers();
@@ -247,6 +254,66 @@ void TestDBManagerLoad::projectDataIsReadBeforeTheNodeCheck()
     QCOMPARE(info.keyValues.value("k").toString(), QString("v"));
     QCOMPARE(info.version, 79);
     QCOMPARE(info.versionMinor, 1);
+}
+
+void TestDBManagerLoad::protectedProject_data()
+{
+    QTest::addColumn<bool>("checkPassword");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("message");
+    const QString nodeMessage("Invalid \"NODE\" table - absent record");
+    QTest::newRow("right password") << true << QString("secret") << true << nodeMessage;
+    QTest::newRow("cancelled: no message of its own") << true << QString() << true << QString();
+    QTest::newRow("not asked when the caller does not check") << false << QString() << false << nodeMessage;
+}
+
+void TestDBManagerLoad::protectedProject()
+{
+    QFETCH(bool, checkPassword);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, message);
+    const QString path = makeProject(QStringLiteral("protected%1.dbi").arg(++m_count),
+                                     {"INSERT INTO NODE (ID, description) VALUES (1, '  Mein Projekt ')"});
+    QVERIFY(!path.isEmpty());
+    {
+        // The project's password as the full save stores it.
+        DefaultConnection connection(path);
+        DBManager writer(nullptr, nullptr, &m_error);
+        TotalInfo total;
+        total.info = sampleProject();
+        total.password = QStringLiteral("secret");
+        QString error;
+        QVERIFY2(writer.FillProjectTable(total, error), qPrintable(error));
+    }
+    // The progress window is modal too; only the password dialog is answered.
+    QString label;
+    bool answered = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QLabel *prompt = dialog ? dialog->findChild<QLabel *>(QStringLiteral("labelPassword")) : nullptr;
+        if (!prompt || answered)
+            return;
+        answered = true;
+        label = prompt->text();
+        if (answer.isEmpty()) {
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("lineEditPassword"))->setText(answer);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+    });
+    poll.start(20);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    ProjectInfo info;
+    QVERIFY(!manager.OpenProject(eumSilent, info, path, "Title", checkPassword, false, nullptr, false, nullptr));
+    QCOMPARE(answered, asked);
+    QCOMPARE(m_error, message);
+    if (asked)
+        QVERIFY2(label.contains("  Mein Projekt") && !label.contains("Mein Projekt "), qPrintable(label));
 }
 
 void TestDBManagerLoad::unusableProjectData_data()
