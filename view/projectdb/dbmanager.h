@@ -163,6 +163,7 @@ private:
     void AddReport(const char *label);
     void SetProgressTitle(const QString &label);
     bool OpenDB(QSqlDatabase &db, const QString &path, bool report, const QString &connectionName = QString());
+    void CloseDB();
     bool LoadDataBase(const QString &title, EUpdateMode mode, ProjectInfo &info, QSqlDatabase &db,
                       bool checkPassword, bool &changed, CopyDBInfo *copyInfo);
     bool LoadProjectData(ProjectInfo &info, bool checkPassword);

@@ -75,16 +75,21 @@ void DBManager::ToStrData(const QList<int> &list, QString &result)
 bool DBManager::OpenDB(QSqlDatabase &db, const QString &path, bool report, const QString &connectionName)
 {
     StartReport();
-    QString ignored;
-    if (DBManagerThread::OpenConnection(connectionName, path, db, ignored)) {
+    QString error;
+    if (worker.OpenDatabase(db, path, &error, connectionName)) {
         AddReport("DBOpenDone");
         return true;
     }
     if (report)
-        ReportError(errorTitle, tr("Cannot open created database.\n\nFirebird info:\n%1\n%2")
-                                    .arg(db.lastError().driverText(), db.lastError().databaseText()));
+        ReportError(errorTitle, error);
     active = false;
     return false;
+}
+
+void DBManager::CloseDB()
+{
+    worker.ForgetDatabase();
+    DBManagerThread::CloseConnection(QString());
 }
 
 void DBManager::SetReadOnly(const QString &path, bool readOnly)
@@ -115,7 +120,7 @@ bool DBManager::IsValidDatabase(const QString &path)
         opened = OpenDB(database, path, false);
         database.close();
     }
-    DBManagerThread::CloseConnection(QString());
+    CloseDB();
     if (opened)
         SetProjectFileTime(path, modified, false);
     return opened;
@@ -155,7 +160,7 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
         QSqlDatabase database;
         if (!OpenDB(database, workingPath, true)) {
             database = QSqlDatabase();
-            DBManagerThread::CloseConnection(QString());
+            CloseDB();
             if (allowUpdate)
                 SetReadOnly(workingPath, true);
             return false;
@@ -166,7 +171,7 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
         fdvMode = false;
         database.close();
     }
-    DBManagerThread::CloseConnection(QString());
+    CloseDB();
     if (!changed)
         SetProjectFileTime(workingPath, modified, false);
     if (allowUpdate)
@@ -269,7 +274,7 @@ bool DBManager::ReadNewValues(const QString &path, QMap<int, bool> &nodeFlags, Q
         QSqlDatabase database;
         if (!OpenDB(database, path, false)) {
             database = QSqlDatabase();
-            DBManagerThread::CloseConnection(QString());
+            CloseDB();
             return false;
         }
         QSqlQuery query(database);
@@ -291,7 +296,7 @@ bool DBManager::ReadNewValues(const QString &path, QMap<int, bool> &nodeFlags, Q
         query.clear();
         database.close();
     }
-    DBManagerThread::CloseConnection(QString());
+    CloseDB();
     SetProjectFileTime(path, modified, false);
     active = false;
     return read;

@@ -62,7 +62,7 @@ bool DBManager::SaveProjectOld(TotalInfo &total, const QString &path)
         QSqlDatabase database;
         if (!OpenDB(database, path, true)) {
             database = QSqlDatabase();
-            DBManagerThread::CloseConnection(QString());
+            CloseDB();
             return false;
         }
         QString error;
@@ -76,7 +76,7 @@ bool DBManager::SaveProjectOld(TotalInfo &total, const QString &path)
         }
         database.close();
     }
-    DBManagerThread::CloseConnection(QString());
+    CloseDB();
     active = false;
     return saved;
 }
@@ -112,7 +112,7 @@ bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetIt
         QSqlDatabase database;
         if (!OpenDB(database, path, true)) {
             database = QSqlDatabase();
-            DBManagerThread::CloseConnection(QString());
+            CloseDB();
             return false;
         }
         QString error;
@@ -143,7 +143,7 @@ bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetIt
         }
         database.close();
     }
-    DBManagerThread::CloseConnection(QString());
+    CloseDB();
     if (saved)
         emit SaveProgress(100);
     return saved;

@@ -228,6 +228,20 @@ bool DBManagerThread::OpenConnection(const QString &connectionName, const QStrin
     return true;
 }
 
+bool DBManagerThread::OpenDatabase(QSqlDatabase &database, const QString &path, QString *error,
+                                   const QString &connectionName)
+{
+    QString text;
+    if (!OpenConnection(connectionName, path, database, text)) {
+        if (error)
+            *error = tr("Cannot open created database.\n\nFirebird info:\n%1\n%2")
+                         .arg(database.lastError().driverText(), database.lastError().databaseText());
+        return false;
+    }
+    db = database;
+    return true;
+}
+
 void DBManagerThread::CloseConnection(const QString &connectionName)
 {
     const QString name = connectionName.isEmpty() ? QString::fromLatin1(QSqlDatabase::defaultConnection)

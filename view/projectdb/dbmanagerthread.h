@@ -33,6 +33,10 @@ public:
     static bool OpenConnection(const QString &connectionName, const QString &path, QSqlDatabase &database,
                                QString &error);
     static void CloseConnection(const QString &connectionName);
+    // Opens the file as OpenConnection does and makes it the database of the table members.
+    bool OpenDatabase(QSqlDatabase &database, const QString &path, QString *error, const QString &connectionName);
+    // Lets go of that database, so that its connection can be removed.
+    void ForgetDatabase() { db = QSqlDatabase(); }
 
     static bool CreateTables(QSqlDatabase &database, QString &error);
     // Adds the columns a fixed table lacks and moves every column to its place in the schema;
