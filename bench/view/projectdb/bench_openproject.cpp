@@ -1,0 +1,160 @@
+// Opening a large project: 20k nodes, 20k files and 100k pins. The file is generated once per run.
+// Peak memory is the process's high-water mark after the measured opens.
+#include "dbmanager.h"
+#include "dbmanagerthread.h"
+#include "fbengine.h"
+#include "totalinfo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+namespace {
+
+const int NodeCount = 20000;
+const int FileCount = 20000;
+const int PinCount = 100000;
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+bool insertBatch(const QString &statement, const QList<QVariantList> &columns)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariantList &column : columns)
+        query.addBindValue(column);
+    return query.execBatch();
+}
+
+bool fillProject(int version, int minor)
+{
+    QString error;
+    QString target;
+    DBManager manager(nullptr, nullptr, &target);
+    TotalInfo total;
+    total.info.projectId = QStringLiteral("BENCH");
+    total.info.projectNumber = QStringLiteral("4711");
+    QSqlDatabase database = QSqlDatabase::database();
+    database.transaction();
+    if (!manager.FillProjectTable(total, error))
+        return false;
+    QList<QVariantList> nodes{{}, {}, {}, {}};
+    for (int id = 1; id <= NodeCount; ++id) {
+        nodes[0] << id;
+        nodes[1] << (id == 1 ? 0 : 1 + (id - 2) / 20);
+        nodes[2] << QStringLiteral("Node %1").arg(id);
+        nodes[3] << id % 5;
+    }
+    QList<QVariantList> files{{}, {}, {}};
+    for (int id = 1; id <= FileCount; ++id) {
+        files[0] << id;
+        files[1] << QStringLiteral("plans/sheet-%1.pdf").arg(id);
+        files[2] << 1;
+    }
+    QList<QVariantList> pins{{}, {}, {}, {}, {}, {}};
+    for (int id = 1; id <= PinCount; ++id) {
+        pins[0] << id;
+        pins[1] << QStringLiteral("plans/sheet-%1.pdf").arg(1 + id % FileCount);
+        pins[2] << id % 7;
+        pins[3] << double(id % 1000);
+        pins[4] << double(id % 777);
+        pins[5] << QStringLiteral("Objection text of pin %1").arg(id);
+    }
+    const bool filled =
+        insertBatch(QStringLiteral("INSERT INTO NODE (ID, ParentID, description, node_type) VALUES (?, ?, ?, ?)"),
+                    nodes)
+        && insertBatch(QStringLiteral("INSERT INTO NODE_FILE (ID, name, file_type) VALUES (?, ?, ?)"), files)
+        && insertBatch(QStringLiteral("INSERT INTO PINS (ID, file_name, file_page, pointX, pointY, comment) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       pins);
+    if (!filled)
+        return false;
+    QSqlQuery stamp(database);
+    if (!stamp.prepare(QStringLiteral("UPDATE PROJECT_DATA SET project_version = ?, project_version_minor = ?")))
+        return false;
+    stamp.addBindValue(version);
+    stamp.addBindValue(minor);
+    return stamp.exec() && database.commit();
+}
+
+// The generated project at the given version; empty when it cannot be made.
+QString project(int version, int minor)
+{
+    const QString path = folder().filePath(QStringLiteral("p%1_%2.dbi").arg(version).arg(minor));
+    if (QFile::exists(path))
+        return path;
+    QString target;
+    DBManager creator(nullptr, nullptr, &target);
+    if (!creator.CreateProjectDatabase(path))
+        return QString();
+    QString error;
+    bool filled = false;
+    {
+        QSqlDatabase database;
+        filled = DBManagerThread::OpenConnection(QString(), path, database, error) && fillProject(version, minor);
+    }
+    DBManagerThread::CloseConnection(QString());
+    return filled ? path : QString();
+}
+
+void peakMemory(benchmark::State &state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_OpenProject(benchmark::State &state)
+{
+    const bool outdated = state.range(0) != 0;
+    const QString path = outdated ? project(78, 0) : project(79, 1);
+    if (path.isEmpty()) {
+        state.SkipWithError("cannot generate the project");
+        return;
+    }
+    QString error;
+    DBManager manager(nullptr, nullptr, &error);
+    bool loaded = false;
+    for (auto _ : state) {
+        ProjectInfo info;
+        // An outdated project is updated on a temporary copy, as the viewer does.
+        loaded = manager.OpenProject(eumSilent, info, path, QStringLiteral("Bench"), false, outdated, nullptr, false,
+                                     nullptr);
+        benchmark::DoNotOptimize(info);
+    }
+    state.counters["loaded"] = loaded ? 1 : 0;
+    peakMemory(state);
+}
+BENCHMARK(BM_OpenProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir lockFolder;
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        qputenv("FIREBIRD_LOCK", lockFolder.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    {
+        QApplication app(argc, argv);
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    Fb::Shutdown();
+    return 0;
+}
