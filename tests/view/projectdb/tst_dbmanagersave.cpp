@@ -1,3 +1,5 @@
+#include "databaseiohandler.h"
+#include "databaseiohandlermanager.h"
 #include "dbmanager.h"
 #include "nolutestsupport.h"
 #include "projectdbtestfile.h"
@@ -6,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -37,6 +40,23 @@ struct SavedProject
     QMap<int, KeywordInfo> keywords;
 };
 
+// Sees what its own tables would see when the project is saved.
+class ProbeHandler : public DatabaseIOHandler
+{
+public:
+    bool LoadFromDatabase(QSqlDatabase &) override { return true; }
+    bool SaveToDatabase(QSqlDatabase &database) override
+    {
+        QSqlQuery query(database);
+        rowsSeen = query.exec("SELECT COUNT(*) FROM PROJECT_DATA") && query.next() ? query.value(0).toInt() : -1;
+        ++saves;
+        return true;
+    }
+    bool CreateTables(QSqlDatabase &) override { return true; }
+    int saves = 0;
+    int rowsSeen = -1;
+};
+
 } // namespace
 
 class TestDBManagerSave : public QObject
@@ -46,6 +66,7 @@ private slots:
     void cleanupTestCase();
     void saveAndOpenAgain();
     void failedSaveKeepsTheStoredProject();
+    void handlersSaveAfterTheProject();
     void textsFillTheirColumnsExactly();
     void olderFileGetsItsTables();
     void rootMustBeTheProjectItem();
@@ -130,6 +151,26 @@ void TestDBManagerSave::failedSaveKeepsTheStoredProject()
     ProjectDbTestFile file(path);
     QCOMPARE(file.column("SELECT TRIM(Text) FROM CATEGORIES ORDER BY ID"), (QVariantList{"Plans", "Letters"}));
     QCOMPARE(file.rowCount("PROCESS_STATES"), 2);
+}
+
+void TestDBManagerSave::handlersSaveAfterTheProject()
+{
+    const QString path = newFile("handlers.dbi");
+    SavedProject project;
+    QTreeWidgetItem root(ProjectItem);
+    ProbeHandler probe;
+    DatabaseIOHandlerManager handlers;
+    handlers.RegisterDatabaseIOHandler(&probe);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    manager.SetDatabaseIOHandlerManager(&handlers);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    QCOMPARE(probe.saves, 1);
+    QCOMPARE(probe.rowsSeen, 1);
+
+    project.categories = QStringList{QString(300, QChar('x'))};
+    QVERIFY(!manager.SaveProject("Saving", project.total, &root, path, false, false));
+    QCOMPARE(probe.saves, 1);
 }
 
 void TestDBManagerSave::textsFillTheirColumnsExactly()
