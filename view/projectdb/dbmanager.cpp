@@ -43,11 +43,6 @@ void deleteItems(Map &map)
     map.clear();
 }
 
-QString stateSuffix(int state)
-{
-    return state == 1 ? QString() : QStringLiteral("_%1_").arg(state);
-}
-
 } // namespace
 
 DBManager::DBManager(QWidget *parent, QSettings *settingsStore, QString *target)
@@ -447,8 +442,7 @@ bool DBManager::CreateProgTables(const TableInfo *table)
             const int count = state.value().values.value(sheets.at(sheet)).size();
             if (count == 0)
                 continue;
-            const QString name = family + QString::number(table->ID) + stateSuffix(state.key())
-                                 + QString::number(sheet);
+            const QString name = ProgDataTableName(table->ID, state.key(), sheet);
             if (name.size() > MaxIdentifierLength) {
                 ReportError(errorTitle, tr(CreateText).arg(family, tr("The name %1 is too long.").arg(name), QString()));
                 return false;

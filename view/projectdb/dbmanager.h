@@ -110,6 +110,39 @@ public:
                 bool createTables);
     bool FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool writeAnnObjUids);
 
+    // Objection tables: PROG_TABLE, IMPORT_COLS, PROG_TABLE_DATA_*, ARG_COL_TOOLTIPS, LINKED_IDS, MARK_INFO,
+    // ADDRESS_DIFFS, ADDRESS_NOMATCH, HOUSE_NOMATCH; PINS and the pin side databases; FILE_OBJECTS.
+    bool LoadTableData(const QMap<int, QMap<int, int>> &permissions);
+    bool SaveTables(const TotalInfo &total);
+    // Rewrites one table's cells and every table's side rows in a file, without a full save.
+    bool SaveTable(TableInfo *table, QMap<int, TableInfo *> *tables, const QString &path, bool createTables);
+    bool LoadImportColumns(TableInfo *table);
+    bool SaveImportColumns(const TableInfo *table, int &nextId);
+    bool LoadImportValues(TableInfo *table);
+    bool SaveImportValues(const TableInfo *table, bool dropGeo, bool dropDistrict, const QString *root);
+    bool SaveImportValues(const TotalInfo &total, bool dropGeo, bool dropDistrict, const QString *root);
+    bool LoadColumnTooltips(TableInfo *table);
+    bool LoadLinkedIDs(TableInfo *table);
+    bool LoadMarkInfo(TableInfo *table);
+    bool SaveColumnTooltips(const TableInfo *table, int &nextId);
+    bool SaveLinkedIDs(const TableInfo *table, int &nextId);
+    bool SaveMarkInfo(const TableInfo *table, int &nextId, const QString *root);
+    bool SaveMarkInfo(const TotalInfo &total, const QString *root);
+    bool LoadAddressDiffs(TableInfo *table);
+    bool LoadAddressNomatch(TableInfo *table);
+    bool LoadHouseNomatch(TableInfo *table);
+    bool SaveAddressDiffs(const TableInfo *table, int &nextId);
+    bool SaveAddressNomatch(const TableInfo *table, int &nextId);
+    bool SaveHouseNomatch(const TableInfo *table, int &nextId);
+    static QString ProgDataTableName(int tableId, int state, int sheet);
+    // False, with a message, when two tables' sheets would share one data table name.
+    bool CheckDataTableNames(const QMap<int, TableInfo *> &tables);
+private:
+    bool rewriteTable(QSqlDatabase &database, const TableInfo *table, const QMap<int, TableInfo *> &tables,
+                      bool createTables);
+
+public:
+
     bool LoadProjectDataKV(QMap<QString, QVariant> &values);
     bool SaveProjectDataKV(const QMap<QString, QVariant> &values);
     bool LoadMadeProject(MakeProjectInfo &make, MakeProjectInfo *publish);
