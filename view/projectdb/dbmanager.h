@@ -178,6 +178,32 @@ public:
     // their ends; false when even that does not make it fit.
     static bool PackSearchOptions(const SearchOptions &options, int maximumLength, QString &packed);
 
+    // Geo tables: GEOIMPORT_ALK, DISTRICT_IMPORT_ALK, SHAPE_IMPORT_ALK, BUILDINGS, ROAD, DISTRICTS,
+    // DISTRICT_PIECES, DISTRICT_AREAS, SHAPE_TOPICS, SHAPE_IMPORT_ACTIONS, SHAPES, SHAPE_PROPS,
+    // SHAPE_AREAS, SCALE and LOTS.
+    bool LoadGeoImport();
+    bool LoadBuildingData();
+    bool SaveBuildingData(const ProjectBuildings *store);
+    bool LoadRoadData();
+    bool SaveRoadData(const RoadObjects *store);
+    // The old layout has neither the community area map of a district nor the identifier of a piece.
+    bool LoadDistricts(QMap<int, District> &districts, QMap<int, DistrictAreas> &areas, bool oldLayout);
+    bool SaveDistricts(const QMap<int, District> *districts, const QMap<int, DistrictAreas> *areas, bool oldLayout);
+    bool LoadShapes(QMap<QString, ShapeTopic> &topics);
+    bool SaveShapes(const QMap<QString, ShapeTopic> *topics);
+    bool LoadScaleData();
+    bool SaveScaleData(const QMap<int, QMap<QString, QList<PointF>>> *scale);
+    bool LoadLotData(ProjectLots &projectLots);
+    bool SaveLotData(const ProjectLots *projectLots);
+    // Stores the lots into a file on their own, in one transaction.
+    bool SaveLots(const ProjectLots *projectLots, const QString &path, bool newDatabase);
+    const QMap<int, GeoImportItem> &GeoImportLog() const { return geoImportLog; }
+    const QMap<int, GeoImportItem> &DistrictImportLog() const { return districtImportLog; }
+    const QMap<int, GeoImportItem> &ShapeImportLog() const { return shapeImportLog; }
+    const ProjectBuildings &Buildings() const { return buildings; }
+    const RoadObjects &Roads() const { return roads; }
+    const QMap<int, QMap<QString, QList<PointF>>> &ScaleMap() const { return scaleMap; }
+
 signals:
     void SaveProgress(int iProgress);
 

@@ -236,6 +236,8 @@ bool DBManager::LoadTables(ProjectInfo &info)
 {
     // The tables are read in a fixed order: later tables refer to what earlier ones loaded. Each
     // table's loader takes its place in this sequence; the milestones stay where they are.
+    if (!LoadGeoImport())
+        return false;
     AddReport("DBKeywords");
     AddReport("DBSearchData");
     AddReport("DBCategories");
@@ -253,14 +255,24 @@ bool DBManager::LoadTables(ProjectInfo &info)
     AddReport("DBProgTables");
     SetProgress(45);
     AddReport("DBDistricts");
+    if (!LoadDistricts(districtMap, districtAreaMap, false))
+        return false;
+    GenerateDistrictIDs(districtAreaMap);
     SetProgress(55);
     AddReport("DBShapes");
+    if (!LoadShapes(shapeTopicMap))
+        return false;
+    GenerateShapeIDs(shapeTopicMap);
     SetProgress(65);
     AddReport("DBFramesData");
     AddReport("DBNodesData");
     SetProgress(70);
     SetProgress(75);
+    if (!LoadScaleData() || !LoadRoadData())
+        return false;
     SetProgress(80);
+    if (!LoadBuildingData() || !LoadLotData(lots))
+        return false;
     SetProgress(85);
     return true;
 }

@@ -184,6 +184,13 @@ bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool write
     if (!SaveProjectDataKV(info.keyValues))
         return false;
     emit SaveProgress(40);
+    if (total.districtsOn && !SaveDistricts(total.districts, total.districtAreas, false))
+        return false;
+    if (total.shapesOn && !SaveShapes(total.shapeTopics))
+        return false;
+    if (!SaveScaleData(total.scale) || !SaveRoadData(total.roads) || !SaveBuildingData(total.buildings)
+        || !SaveLotData(total.lots))
+        return false;
     emit SaveProgress(95);
     return true;
 }
