@@ -54,11 +54,13 @@ DBManager::DBManager(QWidget *parent, QSettings *settingsStore, QString *target)
     connect(&worker, &DBManagerThread::SetProgress, this, &DBManager::SetProgress, Qt::QueuedConnection);
     errorTitle = tr("FireBird error");
     ClearData();
+    LoadFontTemplatesLocal();
 }
 
 DBManager::~DBManager()
 {
     worker.wait();
+    SaveLocalFontTemplates();
     ClearData();
     delete progressDlg.data();
 }

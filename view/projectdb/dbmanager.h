@@ -101,6 +101,51 @@ public:
     static void FindPinSideFiles(const QString &folder, const QString &projectNumber, QString &argumentFile,
                                  QString &pinFile);
 
+    // Tree and small tables: USERS_INFO, USERS_PERMS, FONT_TEMPLATES, FONT_TEMPLATES_CUSTOM, GEO_DATA,
+    // KEYWORDS, KEYWORD_ZUORD, NODE_FILE, NODE_FRAME, NODE, GALLERY, PARTICIPANT, CATEGORIES, FAV_GROUPS,
+    // FAV_DIRS and PROCESS_STATES.
+    bool LoadUsers(QMap<int, UsersInfo> *users, bool unscramble);
+    bool LoadUsersPermissions(QMap<int, QMap<int, int>> &permissions);
+    bool SaveUsersPermissions(TotalInfo &total);
+    static QString JoinUserIDs(const QList<int> &ids, const QMap<int, UsersInfo> *users);
+    void ParseUserIDs(QList<int> &ids, const QString &text) const;
+    int HighestUserId() const { return highestUserId; }
+    void LoadFontDefaultTemplates();
+    void LoadFontTemplatesLocal();
+    void SaveLocalFontTemplates();
+    bool LoadFontTemplatesProject(QMap<QString, ItemFontInfo> &templates);
+    bool LoadFontTemplatesCustom(QMap<int, ItemFontInfo> &fonts);
+    bool SaveProjectFontTemplates(const QMap<QString, ItemFontInfo> *templates);
+    bool SaveProjectFontTemplatesCustom(const TotalInfo &total);
+    const QMap<QString, ItemFontInfo> &LocalFontTemplates() const { return localFontTemplates; }
+    bool LoadGeoData(QMap<int, GeoData> &byId, QMap<QUuid, GeoData> &byUuid);
+    bool SaveGeoData(class QSqlQuery &query, const NodeFileInfo &file);
+    bool SaveGeoData(const QMap<QString, NodeFileInfo> *files);
+    bool LoadKeywords();
+    // Fills the file names by file ID, for the frames.
+    bool LoadFilesData(QMap<int, QString> &fileNames);
+    // With a root, only the file rows are written, made relative to it.
+    bool SaveNodeFiles(const TotalInfo &total, const QString *root);
+    bool SaveNodeFiles(const QMap<QString, NodeFileInfo> *files, const QString *root);
+    static int FileType(const QString &name);
+    bool LoadFramesData(const QMap<int, QString> &fileNames);
+    bool SaveNodeFrames(const TotalInfo &total);
+    bool LoadNodesData(const QMap<int, QMap<int, int>> &permissions);
+    bool SaveNodes(const QMap<int, NodeInfo *> *nodes, const QMap<int, UsersInfo> *users);
+    bool LoadGalleryData(const QMap<int, QMap<int, int>> &permissions);
+    bool LoadParticipantsData(const QMap<int, QMap<int, int>> &permissions);
+    bool SaveGallery(const TotalInfo &total, const QMap<QString, QString> *paths, const QString *root);
+    bool SaveParticipants(const TotalInfo &total, const QString *root);
+    bool LoadCategories(QStringList &list, bool report);
+    bool LoadFavorites();
+    bool LoadProcessStates(QList<ProjectState> &states);
+    const QMap<int, NodeInfo *> &NodeMap() const { return nodeMap; }
+    const QMap<QString, NodeFileInfo> &FileMap() const { return fileMap; }
+    const QMap<QString, NodeFileInfo> &PlaceholderMap() const { return placeholderMap; }
+    const QMultiMap<int, ItemInfo *> &ParentMap() const { return parentMap; }
+    const QMap<int, KeywordInfo> &KeywordMap() const { return keywordMap; }
+    const QMap<QString, ItemFontInfo> &ProjectFontTemplates() const { return projectFontTemplates; }
+
     // Writes the whole project into the file: the tables are emptied (or created) and filled in one
     // transaction. A notice stays visible for at least five seconds when asked for.
     bool SaveProject(const QString &firstText, TotalInfo &total, QTreeWidgetItem *root, const QString &path,

@@ -236,23 +236,43 @@ bool DBManager::LoadTables(ProjectInfo &info)
 {
     // The tables are read in a fixed order: later tables refer to what earlier ones loaded. Each
     // table's loader takes its place in this sequence; the milestones stay where they are.
+    if (!LoadProcessStates(info.states) || !LoadUsers(&userMap, true) || !LoadFavorites())
+        return false;
     if (!LoadGeoImport())
+        return false;
+    if (!LoadKeywords())
         return false;
     AddReport("DBKeywords");
     AddReport("DBSearchData");
+    if (!LoadCategories(categories, true))
+        return false;
     AddReport("DBCategories");
     SetProgress(20);
+    QMap<int, QString> fileNames;
+    if (!LoadFilesData(fileNames))
+        return false;
     AddReport("DBFilesData");
     SetProgress(25);
     if (!LoadMadeProject(info.makeInfo, &info.publishInfo))
         return false;
+    if (!LoadFontTemplatesProject(projectFontTemplates) || !LoadFontTemplatesCustom(customFonts))
+        return false;
     AddReport("DBFontsData");
     SetProgress(30);
+    QMap<int, QMap<int, int>> permissions;
+    if (!LoadUsersPermissions(permissions))
+        return false;
     AddReport("DBUsersPerms");
+    if (!LoadParticipantsData(permissions))
+        return false;
     AddReport("DBParticipants");
+    if (!LoadGalleryData(permissions))
+        return false;
     AddReport("DBGallery");
     SetProgress(35);
     AddReport("DBProgTables");
+    if (!LoadFramesData(fileNames))
+        return false;
     SetProgress(45);
     AddReport("DBDistricts");
     if (!LoadDistricts(districtMap, districtAreaMap, false))
@@ -265,6 +285,8 @@ bool DBManager::LoadTables(ProjectInfo &info)
     GenerateShapeIDs(shapeTopicMap);
     SetProgress(65);
     AddReport("DBFramesData");
+    if (!LoadNodesData(permissions))
+        return false;
     AddReport("DBNodesData");
     SetProgress(70);
     SetProgress(75);

@@ -184,9 +184,19 @@ bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool write
     if (!SaveProjectDataKV(info.keyValues))
         return false;
     emit SaveProgress(40);
+    if (!SaveNodes(total.nodes, total.users) || !SaveParticipants(total, nullptr)
+        || !SaveGallery(total, nullptr, nullptr))
+        return false;
     if (total.districtsOn && !SaveDistricts(total.districts, total.districtAreas, false))
         return false;
     if (total.shapesOn && !SaveShapes(total.shapeTopics))
+        return false;
+    if (!SaveProjectFontTemplates(total.fontTemplates) || !SaveProjectFontTemplatesCustom(total)
+        || !SaveNodeFrames(total))
+        return false;
+    if (!total.withoutFiles && !SaveNodeFiles(total, nullptr))
+        return false;
+    if (total.users && !SaveUsersPermissions(total))
         return false;
     if (!SaveScaleData(total.scale) || !SaveRoadData(total.roads) || !SaveBuildingData(total.buildings)
         || !SaveLotData(total.lots))

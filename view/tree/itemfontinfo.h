@@ -14,6 +14,9 @@ public:
     bool operator==(const ItemFontInfo &other) const;
     bool operator!=(const ItemFontInfo &other) const;
 
+    // Icon numbers of the older numbering become an icon type with its colour; others stay.
+    void ConvertOldIcon();
+
     QString FontTemplate;
     QString FontFamily = QStringLiteral("Arial Narrow");
     int FontSize = 10;

@@ -262,7 +262,8 @@ void TestDBManagerLoad::protectedProject_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("message");
-    const QString nodeMessage("Invalid \"NODE\" table - absent record");
+    // Past the password, the load goes on to the node row, which has no kind.
+    const QString nodeMessage("Cannot load NODE table.\nInvalid table - invalid value for 'node_type'");
     QTest::newRow("right password") << true << QString("secret") << true << nodeMessage;
     QTest::newRow("cancelled: no message of its own") << true << QString() << true << QString();
     QTest::newRow("not asked when the caller does not check") << false << QString() << false << nodeMessage;

@@ -1,0 +1,812 @@
+#include "dbmanager.h"
+
+#include "galleryinfo.h"
+#include "nodeinfo.h"
+#include "participantinfo.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace {
+
+const QString PlaceholderTag = QStringLiteral("noluspecialemptyfiletag_");
+const QString DependsSeparator = QStringLiteral("|");
+
+// Titles keep their leading blanks; the padding of the fixed-width column goes.
+QString trimDescription(const QString &text)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+QString text(const QSqlQuery &query, int column)
+{
+    return query.value(column).toString().trimmed();
+}
+
+QVariant nullIf(int value, int nullValue)
+{
+    return value == nullValue ? QVariant(QVariant::Int) : QVariant(value);
+}
+
+QVariant nullInt()
+{
+    return QVariant(QVariant::Int);
+}
+
+double roundSignificant(double value)
+{
+    return QString::number(value, 'g', 6).toDouble();
+}
+
+int nodeTypeNumber(ItemType type)
+{
+    switch (type) {
+    case itProjectTitle:
+        return 1;
+    case itEntry:
+        return 3;
+    case itBIMEntry:
+        return 4;
+    default:
+        return 2;
+    }
+}
+
+QString fileNamePart(const QString &name)
+{
+    return QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+}
+
+} // namespace
+
+bool DBManager::LoadGeoData(QMap<int, GeoData> &byId, QMap<QUuid, GeoData> &byUuid)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from GEO_DATA"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("GEO_DATA"), query));
+        return false;
+    }
+    while (query.next()) {
+        GeoData geo;
+        const QString depends = text(query, 1);
+        if (!depends.isEmpty())
+            geo.GeoDepends = depends.split(DependsSeparator);
+        geo.Point1 = text(query, 2);
+        geo.Point2 = text(query, 3);
+        geo.Area = text(query, 4);
+        if (!query.isNull(5))
+            geo.Type = query.value(5).toInt();
+        if (!query.isNull(6))
+            geo.NorthCorner = query.value(6).toInt();
+        if (!query.isNull(7))
+            geo.UseOffset = query.value(7).toInt() != 0;
+        if (!query.isNull(8))
+            geo.OffsetX = text(query, 8);
+        if (!query.isNull(9))
+            geo.OffsetY = text(query, 9);
+        if (!query.isNull(10))
+            geo.PageScaleID = text(query, 10);
+        if (query.isNull(11))
+            byId[query.value(0).toInt()] = geo;
+        else
+            byUuid[QUuid(text(query, 11))] = geo;
+    }
+    return true;
+}
+
+bool DBManager::SaveGeoData(QSqlQuery &query, const NodeFileInfo &file)
+{
+    if (file.Geo.IsEmpty())
+        return true;
+    const GeoData &geo = file.Geo;
+    static const QStringList columns{"ID",          "Depends", "Point1",  "Point2",  "GeoArea",     "GeoType",
+                                     "NorthCorner", "UseOffset", "OffsetX", "OffsetY", "PageScaleID", "qUuid"};
+    const QVariantList row{file.ID,
+                           geo.GeoDepends.join(DependsSeparator),
+                           geo.Point1,
+                           geo.Point2,
+                           geo.Area,
+                           geo.Type,
+                           geo.NorthCorner,
+                           int(geo.UseOffset),
+                           geo.OffsetX,
+                           geo.OffsetY,
+                           geo.PageScaleID,
+                           file.qUuid.toString(QUuid::WithoutBraces)};
+    QList<QVariantList> values;
+    for (const QVariant &value : row)
+        values << QVariantList{value};
+    QString error;
+    if (!CheckTextLengths(QStringLiteral("GEO_DATA"), columns, values, error)) {
+        ReportError(errorTitle, error);
+        return false;
+    }
+    if (query.lastQuery().isEmpty()
+        && !query.prepare(QStringLiteral("INSERT INTO GEO_DATA (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                              .arg(columns.join(QStringLiteral(", "))))) {
+        ReportError(errorTitle, DBManagerThread::FillMessage(QStringLiteral("GEO_DATA"), query));
+        return false;
+    }
+    for (int column = 0; column < row.size(); ++column)
+        query.bindValue(column, row.at(column));
+    if (!query.exec()) {
+        ReportError(errorTitle, DBManagerThread::FillMessage(QStringLiteral("GEO_DATA"), query));
+        return false;
+    }
+    return true;
+}
+
+bool DBManager::SaveGeoData(const QMap<QString, NodeFileInfo> *files)
+{
+    if (!files)
+        return true;
+    QSqlQuery query(QSqlDatabase::database());
+    for (const NodeFileInfo &file : *files) {
+        if (!SaveGeoData(query, file))
+            return false;
+    }
+    return true;
+}
+
+bool DBManager::LoadKeywords()
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from KEYWORDS order by ID"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("KEYWORDS"), query));
+        return false;
+    }
+    highestKeywordId = 0;
+    while (query.next()) {
+        const int id = query.value(0).toInt();
+        keywordMap[id] = KeywordInfo(text(query, 1), query.value(2).toInt() != 0);
+        highestKeywordId = qMax(highestKeywordId, id);
+    }
+    return true;
+}
+
+bool DBManager::LoadFilesData(QMap<int, QString> &fileNames)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from KEYWORD_ZUORD order by Keyword_Zuord_ID"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("KEYWORD_ZUORD"), query));
+        return false;
+    }
+    QMultiMap<int, int> keywords;
+    while (query.next())
+        keywords.insert(query.value(1).toInt(), query.value(2).toInt());
+    query.clear();
+
+    QMap<int, GeoData> geoById;
+    QMap<QUuid, GeoData> geoByUuid;
+    if (!LoadGeoData(geoById, geoByUuid))
+        return false;
+
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from NODE_FILE"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FILE"), query));
+        return false;
+    }
+    QList<QPair<QString, QStringList>> dependents;
+    while (query.next()) {
+        NodeFileInfo file(Qt::Uninitialized);
+        file.ID = query.value(0).toInt();
+        file.FilePath = text(query, 1);
+        if (!query.isNull(3)) {
+            file.Resolution = query.value(3).toDouble();
+            file.HasResolution = true;
+        }
+        file.Angle = query.value(4).toInt();
+        file.Encrypt = query.value(5).toInt() != 0;
+        file.Crop = query.value(6).toInt() != 0;
+        file.Convert = query.value(7).toInt() != 0;
+        if (!query.isNull(8))
+            file.ConvertTest = query.value(8).toInt();
+        if (file.Convert && !query.isNull(9))
+            file.DPI = query.value(9).toInt();
+        file.Sharp = query.value(10).toInt();
+        file.Gamma = query.value(11).toDouble();
+        file.Color = query.value(12).toInt();
+        file.Format = query.value(13).toInt();
+        file.Factor = query.value(14).toInt();
+        if (!query.isNull(15) && !query.isNull(16)) {
+            file.AllPages = false;
+            file.ConvertStartPage = query.value(15).toInt();
+            file.ConvertEndPage = query.value(16).toInt();
+        }
+        file.PageDifference = query.value(17).toInt();
+        file.ScaleLength = query.value(18).toInt();
+        file.ScaleHeight = query.value(19).toInt();
+        if (!query.isNull(20))
+            file.Compression = query.value(20).toInt();
+        file.Compression = qBound(-1, file.Compression, 100);
+        file.PointsArea = text(query, 21);
+        file.Time = unsigned(query.value(22).toLongLong());
+        file.FreezeArea = text(query, 23);
+        file.IsGeoOn = query.value(24).toInt() != 0;
+        file.qUuid = QUuid(text(query, 25));
+        file.IsValid = query.value(26).toInt() != 0;
+        if (!query.isNull(27))
+            file.CoverSheets = query.value(27).toInt();
+        // QMultiMap::values lists the pair inserted last first.
+        file.Keywords.append(keywords.values(file.ID));
+        if (geoByUuid.contains(file.qUuid))
+            file.Geo = geoByUuid.value(file.qUuid);
+        else if (geoById.contains(file.ID))
+            file.Geo = geoById.value(file.ID);
+
+        if (file.FilePath.startsWith(PlaceholderTag)) {
+            placeholderMap[file.FilePath] = file;
+            continue;
+        }
+        const QString key = fileNamePart(file.FilePath).toLower();
+        fileMap[key] = file;
+        fileNames[file.ID] = key;
+        if (!file.Geo.GeoDepends.isEmpty())
+            dependents.append({key, file.Geo.GeoDepends});
+    }
+    for (const auto &entry : qAsConst(dependents)) {
+        for (const QString &name : entry.second) {
+            const auto file = fileMap.find(name);
+            if (file != fileMap.end())
+                file->Geo.GeoSource = entry.first;
+        }
+    }
+    return true;
+}
+
+int DBManager::FileType(const QString &name)
+{
+    static const struct {
+        const char *suffixes;
+        int type;
+    } types[] = {{".htm", 0},           {".iop", 6},           {".plt .hpg .hgl", 2}, {".qpf", 4},
+                 {".pdf .ps", 5},       {".eps .prn .plx", 5}, {".jpg .mpt .tif", 3}, {".gif .bmp .png", 3}};
+    for (const auto &entry : types) {
+        const QStringList suffixes = QString::fromLatin1(entry.suffixes).split(QLatin1Char(' '));
+        for (const QString &suffix : suffixes) {
+            if (name.endsWith(suffix, Qt::CaseInsensitive))
+                return entry.type;
+        }
+    }
+    if (name.startsWith(QLatin1String("shell:"), Qt::CaseInsensitive))
+        return 7;
+    if (name.startsWith(QLatin1String("ipc:"), Qt::CaseInsensitive))
+        return 8;
+    return 1;
+}
+
+bool DBManager::SaveNodeFiles(const TotalInfo &total, const QString *root)
+{
+    if (!SaveNodeFiles(total.files, root))
+        return false;
+    return !total.placeholders || SaveNodeFiles(total.placeholders, root);
+}
+
+bool DBManager::SaveNodeFiles(const QMap<QString, NodeFileInfo> *files, const QString *root)
+{
+    if (!files)
+        return true;
+    QList<QVariantList> values;
+    for (int column = 0; column < 28; ++column)
+        values << QVariantList();
+    QList<QVariantList> keywordRows{{}, {}, {}};
+    for (const NodeFileInfo &file : *files) {
+        QString name = file.FilePath;
+        bool encrypt = file.Encrypt;
+        if (makeProjectMode || !root) {
+            CheckFileRootPath(name, root);
+        } else {
+            // A converted file lies beside the project under its own name; an encrypted one is
+            // decrypted into the made project.
+            if (file.Convert)
+                name = fileNamePart(name);
+            if (!file.Convert || file.Encrypt)
+                CheckFileRootPath(name, root);
+            if (file.Encrypt)
+                encrypt = false;
+        }
+        const QVariantList row{file.ID,
+                               name,
+                               FileType(file.FilePath),
+                               file.HasResolution ? QVariant(roundSignificant(file.Resolution))
+                                                  : QVariant(QVariant::Double),
+                               file.Angle,
+                               int(encrypt),
+                               int(file.Crop),
+                               int(file.Convert),
+                               nullIf(file.ConvertTest, -1),
+                               file.Convert ? QVariant(file.DPI) : nullInt(),
+                               file.Sharp,
+                               roundSignificant(file.Gamma),
+                               file.Color,
+                               file.Format,
+                               file.Factor,
+                               file.AllPages ? nullInt() : QVariant(file.ConvertStartPage),
+                               file.AllPages ? nullInt() : QVariant(file.ConvertEndPage),
+                               file.PageDifference,
+                               file.ScaleLength,
+                               file.ScaleHeight,
+                               nullIf(file.Compression, -1),
+                               file.PointsArea,
+                               qlonglong(file.Time),
+                               file.FreezeArea,
+                               int(file.IsGeoOn),
+                               file.qUuid.toString(QUuid::WithoutBraces),
+                               int(file.IsValid),
+                               file.CoverSheets};
+        for (int column = 0; column < row.size(); ++column)
+            values[column] << row.at(column);
+        if (root)
+            continue;
+        for (int keyword : file.Keywords) {
+            keywordRows[0] << ++keywordRowCounter;
+            keywordRows[1] << file.ID;
+            keywordRows[2] << keyword;
+        }
+    }
+    if (!insertRows(QStringLiteral("NODE_FILE"),
+                    {"ID",
+                     "name",
+                     "file_type",
+                     "zone_resolution",
+                     "zone_angle",
+                     "zone_encrypt",
+                     "zone_crop",
+                     "zone_convert",
+                     "zone_convert_plt_test",
+                     "zone_convert_dpi",
+                     "zone_convert_sharp",
+                     "zone_convert_gamma",
+                     "zone_convert_truecolor",
+                     "zone_convert_out_format",
+                     "zone_convert_out_qfactor",
+                     "zone_convert_start_page",
+                     "zone_convert_end_page",
+                     "zone_difference",
+                     "zone_mast_length",
+                     "zone_mast_height",
+                     "zone_file_compression",
+                     "regexp_area",
+                     "file_time",
+                     "freeze_area",
+                     "IsOn",
+                     "qUuid",
+                     "IsValid",
+                     "CoverSheets"},
+                    values))
+        return false;
+    if (root)
+        return true;
+    if (!insertRows(QStringLiteral("KEYWORD_ZUORD"), {"Keyword_Zuord_ID", "File_ID", "Keyword_Nr"}, keywordRows))
+        return false;
+    return SaveGeoData(files);
+}
+
+bool DBManager::LoadFramesData(const QMap<int, QString> &fileNames)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from NODE_FRAME"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FRAME"), query));
+        return false;
+    }
+    while (query.next()) {
+        NodeFrameInfo frame;
+        frame.FrameNumber = query.value(1).toInt();
+        int *const optional[] = {&frame.ZoneHeight,       &frame.ZoneWidth,          &frame.ZoneHeightType,
+                                 &frame.ZoneWidthType,    &frame.ZoneHorizDepend,    &frame.ZoneVerticalDepend,
+                                 &frame.HorizontalFixated, &frame.VerticalFixated};
+        for (int index = 0; index < 8; ++index) {
+            if (!query.isNull(2 + index))
+                *optional[index] = query.value(2 + index).toInt();
+        }
+        frame.LeftFix = query.value(10).toDouble();
+        frame.TopFix = query.value(11).toDouble();
+        frame.StartPosition = query.value(12).toInt();
+        frame.ZoneJump = text(query, 13);
+        frame.ZoneOpenFactor = query.value(14).toDouble();
+        frame.ZoneOpenLeft = query.value(15).toDouble();
+        frame.ZoneOpenTop = query.value(16).toDouble();
+        frame.ZoneOpenRight = query.value(17).toDouble();
+        frame.ZoneOpenBottom = query.value(18).toDouble();
+        frame.ZoneStartPage = query.value(19).toInt();
+        if (!query.isNull(20)) {
+            frame.PeripheralFactor = query.value(20).toDouble();
+            frame.HasPeripheralFactor = true;
+        }
+        if (!query.isNull(21)) {
+            const auto name = fileNames.constFind(query.value(21).toInt());
+            if (name == fileNames.cend()) {
+                ReportError(errorTitle, tr("Invalid \"NODE_FRAME\" table - invalid FILE_ID"));
+                return false;
+            }
+            frame.FileName = name.value();
+        }
+        if (!query.isNull(22) && !query.isNull(23)) {
+            frame.ObjectZoomType = query.value(22).toInt();
+            frame.ZoomObject = query.value(23).toDouble();
+        } else {
+            ConvertZoomType(frame);
+        }
+        frameMap[query.value(0).toInt()] = frame;
+    }
+    return true;
+}
+
+bool DBManager::SaveNodeFrames(const TotalInfo &total)
+{
+    QList<QVariantList> values;
+    for (int column = 0; column < 24; ++column)
+        values << QVariantList();
+    if (total.nodes) {
+        for (const NodeInfo *node : qAsConst(*total.nodes)) {
+            for (int id : {node->FrameZone1, node->FrameZone2, node->FrameZone3, node->FrameZone4}) {
+                if (id == -1)
+                    continue;
+                const auto found = node->Frames.constFind(id);
+                if (found == node->Frames.cend()) {
+                    ReportError(tr("Internal error"), tr("Cannot find frame info for NODE."));
+                    return false;
+                }
+                const NodeFrameInfo &frame = found.value();
+                QVariant fileId = nullInt();
+                if (!total.withoutFiles && !frame.FileName.isEmpty() && total.files) {
+                    const auto file = total.files->constFind(frame.FileName);
+                    if (file != total.files->cend() && file->ID != -1)
+                        fileId = file->ID;
+                }
+                const QVariantList row{
+                    id,
+                    frame.FrameNumber,
+                    frame.HasHeight && frame.ZoneHeightType != 0 ? QVariant(frame.ZoneHeight) : nullInt(),
+                    frame.HasWidth && frame.ZoneWidthType != 0 ? QVariant(frame.ZoneWidth) : nullInt(),
+                    frame.HasHeight ? QVariant(frame.ZoneHeightType) : nullInt(),
+                    frame.HasWidth ? QVariant(frame.ZoneWidthType) : nullInt(),
+                    nullIf(frame.ZoneHorizDepend, -1),
+                    nullIf(frame.ZoneVerticalDepend, -1),
+                    nullIf(frame.HorizontalFixated, -1),
+                    nullIf(frame.VerticalFixated, -1),
+                    frame.LeftFix,
+                    frame.TopFix,
+                    frame.StartPosition,
+                    frame.ZoneJump,
+                    frame.ZoneOpenFactor,
+                    frame.ZoneOpenLeft,
+                    frame.ZoneOpenTop,
+                    frame.ZoneOpenRight,
+                    frame.ZoneOpenBottom,
+                    frame.ZoneStartPage,
+                    frame.PeripheralFactor,
+                    fileId,
+                    frame.ObjectZoomType,
+                    frame.ZoomObject};
+                for (int column = 0; column < row.size(); ++column)
+                    values[column] << row.at(column);
+            }
+        }
+    }
+    return insertRows(QStringLiteral("NODE_FRAME"),
+                      {"ID",
+                       "frame_nr",
+                       "zone_height",
+                       "zone_width",
+                       "zone_h_type",
+                       "zone_w_type",
+                       "horz_depend",
+                       "vert_depend",
+                       "horz_fixated",
+                       "vert_fixated",
+                       "fix_left",
+                       "fix_top",
+                       "zone_open_type",
+                       "zone_jump",
+                       "zone_open_factor",
+                       "zone_open_left",
+                       "zone_open_top",
+                       "zone_open_right",
+                       "zone_open_bottom",
+                       "zone_start_page",
+                       "environment_factor",
+                       "file_ID",
+                       "ObjectZoomType",
+                       "ZoomObject"},
+                      values);
+}
+
+bool DBManager::LoadNodesData(const QMap<int, QMap<int, int>> &permissions)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from NODE"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE"), query));
+        return false;
+    }
+    const QString fontNames[] = {QStringLiteral("Project Title"), QStringLiteral("Standard Node"),
+                                 QStringLiteral("Standard Entry"), QStringLiteral("Standard Entry")};
+    const ItemType types[] = {itProjectTitle, itNode, itEntry, itBIMEntry};
+    while (query.next()) {
+        auto node = std::make_unique<NodeInfo>(Qt::Uninitialized);
+        node->ID = query.value(0).toInt();
+        if (!query.isNull(1))
+            node->ParentID = query.value(1).toInt();
+        node->Description = trimDescription(query.value(2).toString());
+        const int kind = query.value(3).toInt();
+        if (kind < 1 || kind > 4) {
+            ReportError(errorTitle, tr("Cannot load %1 table.\nInvalid table - invalid value for %2")
+                                        .arg(QStringLiteral("NODE"), QStringLiteral("'node_type'")));
+            return false;
+        }
+        const auto font = projectFontTemplates.constFind(fontNames[kind - 1]);
+        if (font != projectFontTemplates.cend())
+            node->FontInfo = font.value();
+        node->SetNodeType(types[kind - 1]);
+        node->PartType = query.value(4).toInt();
+        node->TemplateType = query.value(5).toInt();
+        node->Extern = qint16(query.value(6).toInt());
+        node->FrameZone1 = query.value(7).toInt();
+        int *const zones[] = {&node->FrameZone2, &node->FrameZone3, &node->FrameZone4};
+        for (int index = 0; index < 3; ++index) {
+            if (!query.isNull(8 + index))
+                *zones[index] = query.value(8 + index).toInt();
+        }
+        node->UserCreator = text(query, 11);
+        node->UserModifier = text(query, 12);
+        node->Order = query.value(14).toInt();
+        node->New = query.value(15).toInt() != 0;
+        node->Expanded1 = query.value(16).toInt() != 0;
+        node->Expanded2 = query.value(17).toInt() != 0;
+        ParseUserIDs(node->NewForUsers, text(query, 18));
+        ParseUserIDs(node->HasNewForUsers, text(query, 19));
+        const QString templateName = text(query, 20);
+        node->qUuid = fdvMode ? QUuid::createUuid() : QUuid(text(query, 21));
+        node->BIMViewer = text(query, 22);
+        node->BIMModel = text(query, 23);
+
+        if (!node->IsValid()) {
+            ReportError(errorTitle, tr("Cannot load %1 table.\nInvalid frame info for %2.")
+                                        .arg(QStringLiteral("NODE"),
+                                             QStringLiteral("%1 \"%2\"").arg(node->ID).arg(node->Description)));
+            return false;
+        }
+        const int frameIds[] = {node->FrameZone1, node->FrameZone2, node->FrameZone3, node->FrameZone4};
+        for (int zone = 1; zone <= 4; ++zone) {
+            const int id = frameIds[zone - 1];
+            if (zone > 1 && id == -1)
+                continue;
+            const auto stored = frameMap.constFind(id);
+            if (stored == frameMap.cend()) {
+                ReportError(errorTitle, tr("Invalid \"NODE_FRAME\" table - absent record"));
+                return false;
+            }
+            NodeFrameInfo frame = stored.value();
+            if (!frame.IsValid(node->PartType)) {
+                ReportError(errorTitle, tr("Invalid \"NODE_FRAME\" table - invalid record"));
+                return false;
+            }
+            node->CreateFrame(id, zone, frame);
+        }
+        if (!FillItemInfo(node.get(), permissions, false, projectFontTemplates.value(fontNames[2]), templateName))
+            return false;
+        NodeInfo *&slot = nodeMap[node->ID];
+        delete slot;
+        slot = node.release();
+    }
+    return true;
+}
+
+bool DBManager::SaveNodes(const QMap<int, NodeInfo *> *nodes, const QMap<int, UsersInfo> *users)
+{
+    if (!nodes)
+        return true;
+    QList<QVariantList> values;
+    for (int column = 0; column < 24; ++column)
+        values << QVariantList();
+    for (const NodeInfo *node : *nodes) {
+        if (!node->IsValid()) {
+            ReportError(tr("Internal error"), tr("Invalid frame info for NODE."));
+            return false;
+        }
+        const QVariantList row{node->ID,
+                               nullIf(node->ParentID, -1),
+                               node->Description,
+                               nodeTypeNumber(node->Type),
+                               node->PartType,
+                               node->TemplateType,
+                               node->Extern,
+                               node->FrameZone1,
+                               nullIf(node->FrameZone2, -1),
+                               nullIf(node->FrameZone3, -1),
+                               nullIf(node->FrameZone4, -1),
+                               node->UserCreator,
+                               node->UserModifier,
+                               0,
+                               node->Order,
+                               int(node->New),
+                               int(node->Expanded1),
+                               int(node->Expanded2),
+                               JoinUserIDs(node->NewForUsers, users),
+                               JoinUserIDs(node->HasNewForUsers, users),
+                               node->FontInfo.FontTemplate,
+                               node->qUuid.toString(QUuid::WithoutBraces),
+                               node->BIMViewer,
+                               node->BIMModel};
+        for (int column = 0; column < row.size(); ++column)
+            values[column] << row.at(column);
+    }
+    return insertRows(QStringLiteral("NODE"),
+                      {"ID",         "ParentID",     "description",  "node_type", "part_type",
+                       "template_type", "extern",   "frame_zone_1", "frame_zone_2", "frame_zone_3",
+                       "frame_zone_4", "user1",        "user2",        "deleted",   "list_order",
+                       "new",      "expanded1",    "expanded2",    "new_for_users", "has_new_for_users",
+                       "Template",     "qUuid",        "BIMViewer",    "BIMModel"},
+                      values);
+}
+
+bool DBManager::LoadGalleryData(const QMap<int, QMap<int, int>> &permissions)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from GALLERY"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("GALLERY"), query));
+        return false;
+    }
+    const QString fontName = QStringLiteral("Pictures Gallery");
+    const bool hasFont = projectFontTemplates.contains(fontName);
+    const ItemFontInfo font = projectFontTemplates.value(fontName);
+    while (query.next()) {
+        auto gallery = std::make_unique<GalleryInfo>();
+        gallery->ID = query.value(0).toInt();
+        gallery->ParentID = query.value(1).toInt();
+        gallery->Description = trimDescription(query.value(2).toString());
+        gallery->Gallery = text(query, 3);
+        gallery->Order = query.value(4).toInt();
+        ParseUserIDs(gallery->NewForUsers, text(query, 5));
+        ParseUserIDs(gallery->HasNewForUsers, text(query, 6));
+        const QString filters = text(query, 7);
+        if (!filters.isEmpty())
+            gallery->GalleryFilter = filters;
+        const QString templateName = text(query, 8);
+        gallery->qUuid = QUuid(text(query, 9));
+        if (!FillItemInfo(gallery.get(), permissions, hasFont, font, templateName))
+            return false;
+        GalleryInfo *&slot = galleryMap[gallery->ID];
+        delete slot;
+        slot = gallery.release();
+    }
+    return true;
+}
+
+bool DBManager::LoadParticipantsData(const QMap<int, QMap<int, int>> &permissions)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from PARTICIPANT"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("PARTICIPANT"), query));
+        return false;
+    }
+    const QString fontName = QStringLiteral("Participant");
+    const bool hasFont = projectFontTemplates.contains(fontName);
+    const ItemFontInfo font = projectFontTemplates.value(fontName);
+    while (query.next()) {
+        auto participant = std::make_unique<ParticipantInfo>();
+        participant->ID = query.value(0).toInt();
+        participant->ParentID = query.value(1).toInt();
+        participant->Description = trimDescription(query.value(3).toString());
+        participant->Name1 = text(query, 4);
+        participant->Name2 = text(query, 5);
+        participant->Address.Load(text(query, 6), text(query, 7), text(query, 8));
+        participant->ContactPerson = text(query, 9);
+        participant->Logo = text(query, 10);
+        participant->Telephone = text(query, 11);
+        participant->Telefax = text(query, 12);
+        participant->EMail = text(query, 13);
+        participant->Internet = text(query, 14);
+        participant->Order = query.value(15).toInt();
+        participant->New = query.value(17).toInt() != 0;
+        ParseUserIDs(participant->NewForUsers, text(query, 18));
+        ParseUserIDs(participant->HasNewForUsers, text(query, 19));
+        const QString templateName = text(query, 20);
+        participant->qUuid = QUuid(text(query, 21));
+        if (!FillItemInfo(participant.get(), permissions, hasFont, font, templateName))
+            return false;
+        ParticipantInfo *&slot = participantMap[participant->ID];
+        delete slot;
+        slot = participant.release();
+    }
+    return true;
+}
+
+bool DBManager::SaveGallery(const TotalInfo &total, const QMap<QString, QString> *paths, const QString *root)
+{
+    if (!total.galleries)
+        return true;
+    QList<QVariantList> values;
+    for (int column = 0; column < 10; ++column)
+        values << QVariantList();
+    for (const GalleryInfo *gallery : qAsConst(*total.galleries)) {
+        QString folder;
+        if (!total.withoutFiles) {
+            folder = gallery->Gallery;
+            if (makeProjectMode) {
+                if (paths && paths->contains(folder))
+                    folder = paths->value(folder);
+                folder = fileNamePart(folder);
+            } else if (root) {
+                folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+                if (folder.startsWith(*root))
+                    folder = folder.mid(root->size());
+            }
+        }
+        const QVariantList row{gallery->ID,
+                               gallery->ParentID,
+                               gallery->Description,
+                               folder,
+                               gallery->Order,
+                               JoinUserIDs(gallery->NewForUsers, total.users),
+                               JoinUserIDs(gallery->HasNewForUsers, total.users),
+                               gallery->GalleryFilter,
+                               gallery->FontInfo.FontTemplate,
+                               gallery->qUuid.toString(QUuid::WithoutBraces)};
+        for (int column = 0; column < row.size(); ++column)
+            values[column] << row.at(column);
+    }
+    return insertRows(QStringLiteral("GALLERY"),
+                      {"ID", "ParentID", "description", "gallery_path", "list_order", "new_for_users",
+                       "has_new_for_users", "file_filters", "Template", "qUuid"},
+                      values);
+}
+
+bool DBManager::SaveParticipants(const TotalInfo &total, const QString *root)
+{
+    if (!total.participants)
+        return true;
+    QList<QVariantList> values;
+    for (int column = 0; column < 21; ++column)
+        values << QVariantList();
+    for (ParticipantInfo *participant : qAsConst(*total.participants)) {
+        participant->HtmFile = QStringLiteral("PrjBet%1.htm").arg(++pageFileCounter);
+        QString logo;
+        if (!total.withoutFiles) {
+            logo = participant->Logo;
+            CheckFileRootPath(logo, root);
+        }
+        const QVariantList row{participant->ID,
+                               participant->ParentID,
+                               participant->Description,
+                               participant->Name1,
+                               participant->Name2,
+                               participant->Address.street,
+                               participant->Address.zip,
+                               participant->Address.city,
+                               participant->ContactPerson,
+                               logo,
+                               participant->Telephone,
+                               participant->Telefax,
+                               participant->EMail,
+                               participant->Internet,
+                               participant->Order,
+                               participant->HtmFile,
+                               int(participant->New),
+                               JoinUserIDs(participant->NewForUsers, total.users),
+                               JoinUserIDs(participant->HasNewForUsers, total.users),
+                               participant->FontInfo.FontTemplate,
+                               participant->qUuid.toString(QUuid::WithoutBraces)};
+        for (int column = 0; column < row.size(); ++column)
+            values[column] << row.at(column);
+    }
+    return insertRows(QStringLiteral("PARTICIPANT"),
+                      {"ID", "ParentID", "description", "name1", "name2", "street", "zip_code", "city",
+                       "contact_person", "logo", "telephone", "telefax", "email", "internet", "list_order",
+                       "HTM_FILE", "new", "new_for_users", "has_new_for_users", "Template", "qUuid"},
+                      values);
+}
