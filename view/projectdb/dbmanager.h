@@ -182,9 +182,44 @@ public:
     static QString ProgDataTableName(int tableId, int state, int sheet);
     // False, with a message, when two tables' sheets would share one data table name.
     bool CheckDataTableNames(const QMap<int, TableInfo *> &tables);
+    bool LoadPinsData(PinsFileMap &pins);
+    bool LoadPins(const QString &path, PinsFileMap &pins);
+    bool LoadTablesPins(const QString &path, PinsFileMap *pins, QMap<int, TableInfo *> *tables);
+    bool LoadDBEPins(const QString &path);
+    bool LoadDBE(const QString &path, QList<PinColumns> *list);
+    bool LoadDBE(QSqlDatabase &database, QList<PinColumns> *list);
+    bool LoadDBETablesStates(QSqlDatabase &database, QList<PinColumns> &list);
+    bool LoadDBEEditors(QList<PinColumns> &list);
+    bool LoadDBETooltips(QList<PinColumns> &list);
+    bool LoadDBETopics(QList<PinColumns> &list);
+    bool LoadDBEEditorTopics(QList<PinColumns> &list);
+    bool LoadDBEArgs(QSqlDatabase &database, QList<PinColumns> &list);
+    bool LoadDBEResponses(QSqlDatabase &database, QList<PinColumns> &list);
+    // The argument side file and the first pin side file of a made project whose pins lie apart.
+    void LoadPinSideFiles(const QString &folder, const QString &projectNumber, QList<PinColumns> *list);
+    bool SavePins(const PinsFileMap *pins, const QMap<QString, NodeFileInfo> *files);
+    // With sideFile, every table of the file is dropped first: only a pin file holding nothing but
+    // its pins is accepted.
+    bool SavePins(const PinsFileMap *pins, const QMap<QString, NodeFileInfo> *files, const QString &path,
+                  bool createTables, bool sideFile);
+    bool SaveDBETablesStates(const QList<PinColumns> &list);
+    bool SaveDBEEditors(const QList<PinColumns> &list);
+    bool SaveDBETooltips(const QList<PinColumns> &list);
+    bool SaveDBETopics(const QList<PinColumns> &list);
+    bool SaveDBEArgs(const QList<PinColumns> &list);
+    bool SaveDBEEditorTopics(const QList<PinColumns> &list);
+    bool SaveDBEResponses(const QList<PinColumns> &list);
+    bool SaveDBEProjectNumber(const QString &projectNumber);
 private:
     bool rewriteTable(QSqlDatabase &database, const TableInfo *table, const QMap<int, TableInfo *> &tables,
                       bool createTables);
+    bool preparePinTable(QSqlDatabase &database, const QString &path, bool createTables, bool sideFile);
+    bool readSideTable(const char *family, const PinColumns &columns, class QSqlQuery &query);
+    bool loadTextsWithObjector(QSqlDatabase &database, const char *family, QList<PinColumns> &list);
+    bool insertSideRows(const char *family, const PinColumns &columns, const QStringList &names,
+                        const QList<QVariantList> &values);
+    bool saveTextsWithObjector(const char *family, const char *textColumn, const PinColumns &columns,
+                               const QList<const QStringList *> &lists);
 
 public:
 

@@ -319,12 +319,20 @@ bool DBManager::SaveShapes(const QMap<QString, ShapeTopic> *topics)
             }
         }
     }
-    return insertRows(QStringLiteral("SHAPE_TOPICS"), {"ID", "Name", "qUuid"}, topicRows)
-           && insertRows(QStringLiteral("SHAPE_IMPORT_ACTIONS"),
-                         {"ID", "Topic_ID", "FilePath", "Description", "UserName", "DTIMPORT", "qUuid", "Import_ID"},
-                         actionRows)
-           && insertRows(QStringLiteral("SHAPES"), {"ID", "ImportAction_ID", "can_show", "qUuid", "PieceNumber"},
-                         shapeRows)
-           && insertRows(QStringLiteral("SHAPE_PROPS"), {"ID", "Shape_ID", "\"KEY\"", "\"DATA\""}, propertyRows)
+    if (!insertRows(QStringLiteral("SHAPE_TOPICS"), {"ID", "Name", "qUuid"}, topicRows)
+        || !insertRows(QStringLiteral("SHAPE_IMPORT_ACTIONS"),
+                       {"ID", "Topic_ID", "FilePath", "Description", "UserName", "DTIMPORT", "qUuid", "Import_ID"},
+                       actionRows)
+        || !insertRows(QStringLiteral("SHAPES"), {"ID", "ImportAction_ID", "can_show", "qUuid", "PieceNumber"},
+                       shapeRows))
+        return false;
+    // The quoted names of these two columns are not found by the length check of the batch.
+    QString error;
+    if (!CheckTextLengths(QStringLiteral("SHAPE_PROPS"), {QStringLiteral("KEY"), QStringLiteral("DATA")},
+                          propertyRows.mid(2), error)) {
+        ReportError(errorTitle, error);
+        return false;
+    }
+    return insertRows(QStringLiteral("SHAPE_PROPS"), {"ID", "Shape_ID", "\"KEY\"", "\"DATA\""}, propertyRows)
            && insertRows(QStringLiteral("SHAPE_AREAS"), {"ID", "Shape_ID", "isHole", "Polygon"}, areaRows);
 }

@@ -181,7 +181,7 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
     // The pins of a made project come from its side files next to the given path, not from the
     // project file; the pin columns of an ordinary project come from its objection tables.
     if (loaded && pinColumns && info.makeInfo.editFlags.f6)
-        pinMap.clear();
+        LoadPinSideFiles(QFileInfo(path).absolutePath(), info.projectNumber, pinColumns);
 
     if (progressDlg) {
         progressDlg->setValue(95);

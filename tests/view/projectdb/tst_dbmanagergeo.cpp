@@ -49,6 +49,8 @@ private slots:
     void buildingsHeaderRow();
     void buildingsReadBackWithShortCaptions();
     void shapesNumberedByTopicAndAction();
+    void overlongPropertyFails_data();
+    void overlongPropertyFails();
     void scalePoints_data();
     void scalePoints();
     void scaleRowsWithNullPoints();
@@ -450,6 +452,36 @@ void TestDBManagerGeo::shapesNumberedByTopicAndAction()
     GenerateShapeIDs(read);
     QCOMPARE(read["A"].actions.first().shapes.first().id, 1);
     QCOMPARE(read["B"].actions.first().shapes.first().id, 2);
+}
+
+void TestDBManagerGeo::overlongPropertyFails_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("fitting") << QString(64, 'k') << QString(1024, 'v') << true;
+    QTest::newRow("key too long") << QString(65, 'k') << QString("v") << false;
+    QTest::newRow("value too long") << QString("k") << QString(1025, 'v') << false;
+}
+
+void TestDBManagerGeo::overlongPropertyFails()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, saved);
+    Shape shape;
+    shape.properties.insert(key, value);
+    QMap<QString, ShapeTopic> topics;
+    topics["T"].actions["import"].shapes << shape;
+    DBManager manager(nullptr, nullptr, &m_error);
+    QCOMPARE(manager.SaveShapes(&topics), saved);
+    if (!saved) {
+        QVERIFY2(m_error.startsWith("Cannot fill SHAPE_PROPS table."), qPrintable(m_error));
+        return;
+    }
+    QMap<QString, ShapeTopic> read;
+    QVERIFY2(manager.LoadShapes(read), qPrintable(m_error));
+    QCOMPARE(read["T"].actions["import"].shapes.first().properties.value(key).toString(), value);
 }
 
 void TestDBManagerGeo::scalePoints_data()

@@ -1,0 +1,345 @@
+#include "dbmanager.h"
+#include "nolutestsupport.h"
+#include "pincolumns.h"
+#include "projectdbschema.h"
+#include "projectdbtestfile.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+Q_DECLARE_METATYPE(PinObject)
+
+namespace {
+
+PinObjection objection(const QString &tag)
+{
+    PinObjection result;
+    result.strObjector = QStringLiteral("objector ") + tag;
+    result.strArgument = QStringLiteral("argument ") + tag;
+    result.strTopic = QStringLiteral("topic ") + tag;
+    result.strTooltip = QStringLiteral("tip \u00e4 ") + tag;
+    result.strComment = QStringLiteral("first ") + tag;
+    result.strDescription = QStringLiteral("second ") + tag;
+    return result;
+}
+
+PinObject pin(int type)
+{
+    PinObject result;
+    result.type = type;
+    result.position = PointF(10.25, -3.5);
+    result.editor = QStringLiteral("editor");
+    result.preparer = QStringLiteral("preparer");
+    result.objections = {objection(QStringLiteral("a"))};
+    result.canShow = false;
+    result.canEdit = true;
+    result.alpha = 77;
+    result.id = 12;
+    result.width = 3;
+    result.sourceTableId = 5;
+    return result;
+}
+
+QString PinsStatement()
+{
+    return ProjectDbSchema::CreateStatement(*ProjectDbSchema::FindTable(QStringLiteral("PINS")));
+}
+
+} // namespace
+
+class TestDbManagerPins : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_error.clear(); }
+    void cleanupTestCase();
+    void pinRoundTrip_data();
+    void pinRoundTrip();
+    void damagedBlobsGiveShorterLists();
+    void sideFileSaveLeavesOnlyPins();
+    void sideFileSaveRefusesOtherFiles_data();
+    void sideFileSaveRefusesOtherFiles();
+    void sideFilesOfAProjectWithPinsApart();
+    void argumentSideFileRoundTrip();
+
+private:
+    NoluTest::TestFolder m_folder;
+    QString m_error;
+    int m_count = 0;
+};
+
+void TestDbManagerPins::cleanupTestCase()
+{
+    shutdownFirebird();
+}
+
+void TestDbManagerPins::pinRoundTrip_data()
+{
+    QTest::addColumn<PinObject>("saved");
+    QTest::addColumn<PinObject>("expected");
+
+    PinObject rounded = pin(0);
+    rounded.position = PointF(1234.5678912, 0.0000004);
+    PinObject roundedRead = rounded;
+    roundedRead.position = PointF(1234.567891, 0.0);
+    QTest::newRow("six decimals") << rounded << roundedRead;
+
+    PinObject several = pin(2);
+    several.points = {PointF(1, 2), PointF(3, 4)};
+    several.areaPoints = {PointF(5, 6)};
+    several.objections << objection(QStringLiteral("b")) << objection(QStringLiteral("c"));
+    QTest::newRow("line with three objections") << several << several;
+
+    PinObject separator = pin(0);
+    separator.objections[0].strComment = QStringLiteral("left_|_|_right");
+    QTest::newRow("separator in the first comment") << separator << separator;
+
+    PinObject area = pin(1);
+    area.points = {PointF(1, 1), PointF(2, 1), PointF(2, 2)};
+    area.objections << objection(QStringLiteral("b"));
+    PinObject areaRead = area;
+    areaRead.objections.removeLast();
+    QTest::newRow("area keeps only its first objection") << area << areaRead;
+
+    PinObject piece = pin(3);
+    piece.points = {PointF(0, 0), PointF(4, 0), PointF(4, 4)};
+    PinObject pieceRead = piece;
+    pieceRead.pieces = {piece.points};
+    QTest::newRow("piece without outlines") << piece << pieceRead;
+
+    PinObject holes = pin(4);
+    holes.pieces = {{PointF(0, 0), PointF(9, 0), PointF(9, 9)}, {PointF(20, 20)}};
+    holes.holes = {{PointF(1, 1), PointF(2, 2)}};
+    QTest::newRow("piece with outlines and holes") << holes << holes;
+}
+
+void TestDbManagerPins::pinRoundTrip()
+{
+    QFETCH(PinObject, saved);
+    QFETCH(PinObject, expected);
+    const QString path = m_folder.filePath(QStringLiteral("r%1.dbi").arg(++m_count));
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+    }
+    PinsFileMap pins;
+    pins[QStringLiteral("plan.pdf")][2] << saved;
+    pins[QStringLiteral("other.pdf")][1] << pin(0);
+    QMap<QString, NodeFileInfo> files{{QStringLiteral("plan.pdf"), NodeFileInfo()}};
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SavePins(&pins, &files, path, false, false), qPrintable(m_error));
+    PinsFileMap read;
+    QVERIFY2(manager.LoadPins(path, read), qPrintable(m_error));
+    QCOMPARE(read.keys(), QStringList{"plan.pdf"});
+    QCOMPARE(read.value("plan.pdf").keys(), QList<int>{2});
+    const PinObject loaded = read.value("plan.pdf").value(2).value(0);
+    QCOMPARE(loaded.position.x, expected.position.x);
+    QCOMPARE(loaded.position.y, expected.position.y);
+    QCOMPARE(loaded.objections, expected.objections);
+    QCOMPARE(loaded.points, expected.points);
+    QCOMPARE(loaded.areaPoints, expected.areaPoints);
+    QCOMPARE(loaded.pieces, expected.pieces);
+    QCOMPARE(loaded.holes, expected.holes);
+    QCOMPARE(loaded.type, expected.type);
+    QCOMPARE(loaded.alpha, expected.alpha);
+    QCOMPARE(loaded.width, expected.width);
+    QCOMPARE(loaded.id, expected.id);
+    QCOMPARE(loaded.sourceTableId, expected.sourceTableId);
+    QCOMPARE(loaded.editor, expected.editor);
+    QCOMPARE(loaded.preparer, expected.preparer);
+    QCOMPARE(loaded.canShow, expected.canShow);
+    QCOMPARE(loaded.canEdit, expected.canEdit);
+    QVERIFY(!loaded.sideFileLinked);
+}
+
+void TestDbManagerPins::damagedBlobsGiveShorterLists()
+{
+    const QString path = m_folder.filePath(QStringLiteral("damaged.dbi"));
+    QByteArray polygon;
+    {
+        QDataStream stream(&polygon, QIODevice::WriteOnly);
+        stream << qint32(2) << qint32(10) << qint32(1) << qint32(0x7fffffff);
+    }
+    QByteArray multi;
+    {
+        QDataStream stream(&multi, QIODevice::WriteOnly);
+        stream << qint32(0x10000000);
+    }
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        QSqlQuery insert(file.database());
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO PINS (ID, file_name, file_page, pointX, pointY, "
+                                              "PolygonData, MultiPinData) VALUES (1, 'f', 0, 1, 2, ?, ?)")));
+        insert.addBindValue(polygon);
+        insert.addBindValue(multi);
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
+    DBManager manager(nullptr, nullptr, &m_error);
+    PinsFileMap read;
+    QVERIFY2(manager.LoadPins(path, read), qPrintable(m_error));
+    const PinObject loaded = read.value("f").value(0).value(0);
+    QCOMPARE(loaded.type, 2);
+    QCOMPARE(loaded.alpha, 10);
+    QVERIFY(loaded.points.isEmpty());
+    QCOMPARE(loaded.objections.size(), 1);
+}
+
+void TestDbManagerPins::sideFileSaveLeavesOnlyPins()
+{
+    const QString path = m_folder.filePath(QStringLiteral("0815_pin_a.dbe"));
+    {
+        ProjectDbTestFile file(path, 8192, false);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        QVERIFY(file.execute({PinsStatement(), QStringLiteral("INSERT INTO PINS (ID, file_name) VALUES (7, 'old')")}));
+    }
+    PinsFileMap pins;
+    pins[QStringLiteral("plan.pdf")][0] << pin(0) << pin(0);
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SavePins(&pins, nullptr, path, false, true), qPrintable(m_error));
+    QVERIFY(!manager.IsActive());
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.tables(), QStringList{"PINS"});
+    QCOMPARE(file.column(QStringLiteral("select ID from PINS order by ID")), QVariantList({1, 2}));
+    QVERIFY(!file.execute({QStringLiteral("DELETE FROM PINS")}));
+}
+
+void TestDbManagerPins::sideFileSaveRefusesOtherFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("projectTables");
+    QTest::newRow("project database") << QStringLiteral("0815.dbi") << true;
+    QTest::newRow("pin file name with project tables") << QStringLiteral("0815_pin_b.dbe") << true;
+    QTest::newRow("other name with only pins") << QStringLiteral("0815_arg.dbe") << false;
+}
+
+void TestDbManagerPins::sideFileSaveRefusesOtherFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, projectTables);
+    const QString path = m_folder.filePath(QStringLiteral("%1/%2").arg(++m_count).arg(name));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QStringList before;
+    {
+        ProjectDbTestFile file(path, 8192, projectTables);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        if (!projectTables)
+            QVERIFY(file.execute({PinsStatement()}));
+        before = file.tables();
+    }
+    PinsFileMap pins;
+    pins[QStringLiteral("plan.pdf")][0] << pin(0);
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY(!manager.SavePins(&pins, nullptr, path, false, true));
+    QVERIFY(m_error.contains(QLatin1String("is not a pin file")));
+    QVERIFY(!manager.IsActive());
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.tables(), before);
+    QCOMPARE(file.rowCount(QStringLiteral("PINS")), 0);
+}
+
+void TestDbManagerPins::sideFilesOfAProjectWithPinsApart()
+{
+    const QString folder = m_folder.filePath(QStringLiteral("made"));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        // An argument side file of the old layout: one table, no states, no objector column.
+        ProjectDbTestFile arguments(folder + QStringLiteral("/0815_arg.dbe"), 8192, false);
+        QVERIFY2(arguments.isValid(), qPrintable(arguments.error()));
+        QVERIFY(arguments.execute(
+            {QStringLiteral("create table PROG_TBL_IDS (ID int NOT NULL primary key, table_id int)"),
+             QStringLiteral("insert into PROG_TBL_IDS values (1, 5)"),
+             QStringLiteral("create table EDITOR_5 (ID int NOT NULL primary key, editor CHAR(255), topic CHAR(100))"),
+             QStringLiteral("insert into EDITOR_5 values (1, 'anna', 'noise')"),
+             QStringLiteral("insert into EDITOR_5 values (2, 'anna', 'light')"),
+             QStringLiteral("create table TOOLTIPS_5 (ID int NOT NULL primary key, topic CHAR(100), "
+                            "tooltip BLOB SUB_TYPE 1 CHARACTER SET NONE)"),
+             QStringLiteral("create table TOPICS_5 (ID int NOT NULL primary key, topic CHAR(100), "
+                            "objector CHAR(100), argument CHAR(100))"),
+             QStringLiteral("insert into TOPICS_5 values (1, 'noise', 'ben', 'loud')"),
+             QStringLiteral("create table ARGS_5 (ID int NOT NULL primary key, argument CHAR(100), "
+                            "argument_text BLOB SUB_TYPE 1 CHARACTER SET NONE)"),
+             QStringLiteral("insert into ARGS_5 values (1, 'loud', 'too loud')"),
+             QStringLiteral("insert into ARGS_5 values (2, 'dark', 'too dark')"),
+             QStringLiteral("create table EDITOR_TOPICS_5 (ID int NOT NULL primary key, topic CHAR(100))"),
+             QStringLiteral("create table RESPONSES_5 (ID int NOT NULL primary key, argument CHAR(100), "
+                            "response_text BLOB SUB_TYPE 1 CHARACTER SET NONE)")}));
+        ProjectDbTestFile first(folder + QStringLiteral("/0815_pin_a.dbe"), 8192, false);
+        QVERIFY(first.execute({PinsStatement(), QStringLiteral("INSERT INTO PINS (ID, file_name, file_page, "
+                                                               "can_show, can_edit) VALUES (1, 'plan', 3, 1, 1)")}));
+        ProjectDbTestFile other(folder + QStringLiteral("/4711_pin_a.dbe"), 8192, false);
+        QVERIFY(other.execute({PinsStatement(), QStringLiteral("INSERT INTO PINS (ID, file_name) VALUES (1, 'x')")}));
+    }
+    DBManager manager(nullptr, nullptr, &m_error);
+    QList<PinColumns> list;
+    manager.LoadPinSideFiles(folder, QStringLiteral("0815"), &list);
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+    QCOMPARE(list.size(), 1);
+    const PinColumns &columns = list.first();
+    QCOMPARE(columns.iTableID, 5);
+    QCOMPARE(columns.iStateID, -1);
+    QCOMPARE(columns.mapEditorTopics.value("anna"), QStringList({"noise", "light"}));
+    QCOMPARE(columns.lOwnColumns.size(), 10);
+    QCOMPARE(columns.lOwnColumns.at(0), QStringList{"noise"});
+    QCOMPARE(columns.lOwnColumns.at(1), QStringList{"loud"});
+    QCOMPARE(columns.lOwnColumns.at(2), QStringList{"ben"});
+    QCOMPARE(columns.lOwnColumns.at(3), QStringList({"too loud", "too dark"}));
+    QCOMPARE(columns.lOwnColumns.at(5), QStringList({"", ""}));
+    TotalInfo total;
+    manager.FillTotalInfo(total);
+    QCOMPARE(total.pins->keys(), QStringList{"plan"});
+    QVERIFY(total.pins->value("plan").value(3).value(0).sideFileLinked);
+}
+
+void TestDbManagerPins::argumentSideFileRoundTrip()
+{
+    const QString path = m_folder.filePath(QStringLiteral("0815_arg.dbe"));
+    {
+        ProjectDbTestFile file(path, 8192, false);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+    }
+    const QStringList topics{"noise", "light"}, objectors{"ben", "eva"}, arguments{"loud", "dark"};
+    const QStringList texts{"too loud \u00fc", "too dark"}, responses{"no", "yes"}, editorTopics{"noise"};
+    PinColumns columns;
+    columns.iTableID = 5;
+    columns.iStateID = 2;
+    columns.strTableName = QStringLiteral("Objections");
+    columns.strStateTitle = QStringLiteral("Second");
+    columns.mapEditorTopics.insert(QStringLiteral("anna"), topics);
+    columns.mapTooltips.insert(QStringLiteral("noise"), QStringLiteral("tip \u00e4"));
+    columns.lTopicColumns = {&topics, &arguments, &objectors};
+    columns.lArgColumns = {&texts, &arguments, &objectors};
+    columns.lResponseColumns = {&responses, &arguments, &objectors};
+    columns.pEditorTopicColumn = &editorTopics;
+    const QList<PinColumns> list{columns};
+    DBManager manager(nullptr, nullptr, &m_error);
+    {
+        DefaultConnection connection(path);
+        QVERIFY2(connection.isOpen(), qPrintable(connection.error()));
+        QVERIFY2(manager.CreatePinColumnTables(list), qPrintable(m_error));
+        QSqlDatabase database = QSqlDatabase::database();
+        database.transaction();
+        QVERIFY2(manager.SaveDBETablesStates(list) && manager.SaveDBEEditors(list) && manager.SaveDBETooltips(list)
+                     && manager.SaveDBETopics(list) && manager.SaveDBEArgs(list) && manager.SaveDBEEditorTopics(list)
+                     && manager.SaveDBEResponses(list) && manager.SaveDBEProjectNumber(QStringLiteral("0815")),
+                 qPrintable(m_error));
+        QVERIFY(database.commit());
+    }
+    QList<PinColumns> read;
+    QVERIFY2(manager.LoadDBE(path, &read), qPrintable(m_error));
+    QCOMPARE(read.size(), 1);
+    const PinColumns &loaded = read.first();
+    QCOMPARE(loaded.iStateID, 2);
+    QCOMPARE(loaded.strTableName, columns.strTableName);
+    QCOMPARE(loaded.strStateTitle, columns.strStateTitle);
+    QCOMPARE(loaded.mapEditorTopics.value("anna"), topics);
+    QCOMPARE(loaded.mapTooltips.value("noise"), QStringLiteral("tip \u00e4"));
+    const QList<QStringList> expected{topics,    arguments, objectors, texts,     arguments,
+                                      objectors, editorTopics, responses, arguments, objectors};
+    QCOMPARE(loaded.lOwnColumns, expected);
+}
+
+NOLU_TEST_MAIN(TestDbManagerPins)
+#include "tst_dbmanagerpins.moc"
