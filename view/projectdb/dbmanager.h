@@ -103,7 +103,7 @@ public:
 
     // Tree and small tables: USERS_INFO, USERS_PERMS, FONT_TEMPLATES, FONT_TEMPLATES_CUSTOM, GEO_DATA,
     // KEYWORDS, KEYWORD_ZUORD, NODE_FILE, NODE_FRAME, NODE, GALLERY, PARTICIPANT, CATEGORIES, FAV_GROUPS,
-    // FAV_DIRS and PROCESS_STATES.
+    // FAV_DIRS, PROCESS_STATES, SEARCH_OPTIONS and LINK_TEMPLATES.
     bool LoadUsers(QMap<int, UsersInfo> *users, bool unscramble);
     bool LoadUsersPermissions(QMap<int, QMap<int, int>> &permissions);
     bool SaveUsersPermissions(TotalInfo &total);
@@ -139,6 +139,10 @@ public:
     bool LoadCategories(QStringList &list, bool report);
     bool LoadFavorites();
     bool LoadProcessStates(QList<ProjectState> &states);
+    bool LoadSearchData(SearchOptions &options);
+    bool LoadLinkTemplatesProject();
+    bool SaveProjectLinkTemplates(const QList<LinkTemplate> *templates);
+    const QList<LinkTemplate> &ProjectLinkTemplates() const { return projectLinkTemplates; }
     const QMap<int, NodeInfo *> &NodeMap() const { return nodeMap; }
     const QMap<QString, NodeFileInfo> &FileMap() const { return fileMap; }
     const QMap<QString, NodeFileInfo> &PlaceholderMap() const { return placeholderMap; }

@@ -243,6 +243,8 @@ bool DBManager::LoadTables(ProjectInfo &info)
     if (!LoadKeywords())
         return false;
     AddReport("DBKeywords");
+    if (!LoadSearchData(info.searchOptions))
+        return false;
     AddReport("DBSearchData");
     if (!LoadCategories(categories, true))
         return false;
@@ -255,7 +257,8 @@ bool DBManager::LoadTables(ProjectInfo &info)
     SetProgress(25);
     if (!LoadMadeProject(info.makeInfo, &info.publishInfo))
         return false;
-    if (!LoadFontTemplatesProject(projectFontTemplates) || !LoadFontTemplatesCustom(customFonts))
+    if (!LoadFontTemplatesProject(projectFontTemplates) || !LoadFontTemplatesCustom(customFonts)
+        || !LoadLinkTemplatesProject())
         return false;
     AddReport("DBFontsData");
     SetProgress(30);

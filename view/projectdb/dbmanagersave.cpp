@@ -192,7 +192,7 @@ bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool write
     if (total.shapesOn && !SaveShapes(total.shapeTopics))
         return false;
     if (!SaveProjectFontTemplates(total.fontTemplates) || !SaveProjectFontTemplatesCustom(total)
-        || !SaveNodeFrames(total))
+        || !SaveProjectLinkTemplates(total.linkTemplates) || !SaveNodeFrames(total))
         return false;
     if (!total.withoutFiles && !SaveNodeFiles(total, nullptr))
         return false;

@@ -5,8 +5,10 @@
 #include "participantinfo.h"
 #include "projectdbfunctions.h"
 #include "projectstate.h"
+#include "searchoptions.h"
 #include "tableinfo.h"
 
+#include <QDataStream>
 #include <QFontDatabase>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -93,6 +95,27 @@ void appendFontValues(QList<QVariantList> &values, int id, const ItemFontInfo &f
     values[column++] << font.FontIconColor;
     values[column++] << int(font.FontUnderline);
     values[column++] << int(font.FontStrikeOut);
+}
+
+// The page hits of a stored search result: a count, then pairs of page and hits. A count that the
+// bytes cannot hold is damage, and the pages stay empty rather than anything being reserved for it.
+void readPages(const QByteArray &bytes, QMap<int, int> &pages)
+{
+    QDataStream stream(bytes);
+    quint32 count = 0;
+    stream >> count;
+    const qint64 pairBytes = 2 * sizeof(qint32);
+    if (stream.status() != QDataStream::Ok || qint64(count) > (bytes.size() - qint64(sizeof(quint32))) / pairBytes)
+        return;
+    QMap<int, int> read;
+    for (quint32 index = 0; index < count; ++index) {
+        qint32 page = 0;
+        qint32 hits = 0;
+        stream >> page >> hits;
+        read.insert(page, hits);
+    }
+    if (stream.status() == QDataStream::Ok)
+        pages = read;
 }
 
 } // namespace
@@ -383,4 +406,101 @@ bool DBManager::LoadProcessStates(QList<ProjectState> &states)
         states.append(state);
     }
     return true;
+}
+
+bool DBManager::LoadSearchData(SearchOptions &options)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from SEARCH_OPTIONS"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("SEARCH_OPTIONS"), query));
+        return false;
+    }
+    while (query.next()) {
+        SearchResult result;
+        result.text = query.value(2).toString().trimmed();
+        result.zone = query.value(3).toInt();
+        result.nodeId = query.value(4).toInt();
+        result.isLink = query.value(5).toInt() != 0;
+        result.geoPoint.pagePoint.x = query.value(6).toDouble();
+        result.geoPoint.pagePoint.y = query.value(7).toDouble();
+        result.geoPoint.label = query.value(8).toString().trimmed();
+        result.geoPoint.geoX = query.value(9).toDouble();
+        result.geoPoint.geoY = query.value(10).toDouble();
+        if (!query.isNull(11)) {
+            QDataStream stream(query.value(11).toByteArray());
+            stream >> result.districtPiece;
+        }
+        if (!query.isNull(12)) {
+            const QStringList parts = query.value(12).toString().trimmed().split(QStringLiteral("_|_"));
+            if (parts.size() == 3)
+                result.address.Load(parts.at(0), parts.at(1), parts.at(2));
+        }
+        if (!query.isNull(13))
+            readPages(query.value(13).toByteArray(), result.pageHits);
+        options.results.replace(query.value(1).toInt(), result);
+    }
+    return true;
+}
+
+bool DBManager::LoadLinkTemplatesProject()
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from LINK_TEMPLATES"))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("LINK_TEMPLATES"), query));
+        return false;
+    }
+    while (query.next()) {
+        LinkTemplate linkTemplate;
+        linkTemplate.Name = query.value(1).toString().trimmed();
+        linkTemplate.Category = query.value(2).toInt();
+        linkTemplate.Type = query.value(3).toInt();
+        linkTemplate.Description = query.value(4).toString().trimmed();
+        linkTemplate.qUuid = QUuid(query.value(5).toString().trimmed());
+        linkTemplate.QuickTemplate = query.value(6).toInt();
+        // Format 3 stored "no quick template" as 0.
+        if (linkTemplate.InitData(query.value(7)) == 3 && linkTemplate.QuickTemplate == 0)
+            linkTemplate.QuickTemplate = -1;
+        if (!query.isNull(8))
+            linkTemplate.SetProperties(query.value(8).toUInt());
+        linkTemplate.project_number = query.value(9).toString().trimmed();
+        if (!query.isNull(10))
+            linkTemplate.MODIFIER = query.value(10).toString().trimmed();
+        if (!query.isNull(11))
+            linkTemplate.DTMODIFIED = query.value(11).toDateTime();
+        linkTemplate.CheckType();
+        projectLinkTemplates.append(linkTemplate);
+    }
+    return true;
+}
+
+bool DBManager::SaveProjectLinkTemplates(const QList<LinkTemplate> *templates)
+{
+    if (!templates)
+        return true;
+    QList<QVariantList> values;
+    for (int column = 0; column < 12; ++column)
+        values << QVariantList();
+    int id = 0;
+    for (const LinkTemplate &linkTemplate : *templates) {
+        const QVariantList row{++id,
+                               linkTemplate.Name,
+                               linkTemplate.Category,
+                               linkTemplate.Type,
+                               linkTemplate.Description,
+                               linkTemplate.qUuid.toString(QUuid::WithoutBraces),
+                               linkTemplate.QuickTemplate,
+                               linkTemplate.SaveData(),
+                               qlonglong(linkTemplate.GetProperties()),
+                               linkTemplate.project_number,
+                               linkTemplate.MODIFIER,
+                               linkTemplate.DTMODIFIED};
+        for (int column = 0; column < row.size(); ++column)
+            values[column] << row.at(column);
+    }
+    return insertRows(QStringLiteral("LINK_TEMPLATES"),
+                      {"ID", "Name", "Category", "Type", "Description", "qUuid", "QuickTemplate", "template_data",
+                       "props", "project_number", "MODIFIER", "DTMODIFIED"},
+                      values);
 }

@@ -1,14 +1,17 @@
 #include "dbmanager.h"
 #include "galleryinfo.h"
+#include "linktemplate.h"
 #include "nodeinfo.h"
 #include "nolutestsupport.h"
 #include "participantinfo.h"
 #include "projectdbtestfile.h"
+#include "searchoptions.h"
 
+#include <QDataStream>
 #include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTreeWidgetItem>
-
-#include <memory>
 
 namespace {
 
@@ -87,6 +90,11 @@ struct TreeProject
         total.users = &users;
         total.keywords = &keywords;
         total.fontTemplates = &fonts;
+        LinkTemplate link;
+        link.Name = QStringLiteral("Plan link");
+        link.QuickTemplate = 2;
+        links = {link};
+        total.linkTemplates = &links;
         total.password = QStringLiteral("secret");
     }
     ~TreeProject()
@@ -106,6 +114,7 @@ struct TreeProject
     QMap<int, UsersInfo> users;
     QMap<int, KeywordInfo> keywords;
     QMap<QString, ItemFontInfo> fonts;
+    QList<LinkTemplate> links;
     TotalInfo total;
 };
 
@@ -121,6 +130,8 @@ private slots:
     void storedColumnsLoad();
     void damagedTreeStopsTheLoad_data();
     void damagedTreeStopsTheLoad();
+    void damagedPagesBlob_data();
+    void damagedPagesBlob();
     void fileTypes_data();
     void fileTypes();
     void localFontTemplates_data();
@@ -196,6 +207,9 @@ void TestDBManagerTree::treeRoundTrip()
     QVERIFY(manager.PlaceholderMap().contains(Placeholder));
     QCOMPARE(manager.KeywordMap().value(7).text, QString("seven"));
     QCOMPARE(manager.HighestUserId(), 3);
+    QCOMPARE(manager.ProjectLinkTemplates().size(), 1);
+    QCOMPARE(manager.ProjectLinkTemplates().first().Name, QString("Plan link"));
+    QCOMPARE(manager.ProjectLinkTemplates().first().QuickTemplate, 2);
 
     // A second save numbers the files in key order again, and the frames follow by name.
     TotalInfo total;
@@ -305,6 +319,56 @@ void TestDBManagerTree::damagedTreeStopsTheLoad()
     QVERIFY(!manager.OpenProject(eumSilent, info, path, "Title", false, false, nullptr, false, nullptr));
     QCOMPARE(m_error, message);
     QCOMPARE(manager.NodeMap().size(), nodesLoaded);
+}
+
+void TestDBManagerTree::damagedPagesBlob_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("pages");
+
+    const auto pack = [](quint32 count, const QList<qint32> &numbers, int cut) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << count;
+        for (qint32 number : numbers)
+            stream << number;
+        return bytes.left(bytes.size() - cut);
+    };
+    QTest::newRow("whole") << pack(2, {3, 1, 1, 4}, 0) << "1:4 3:1";
+    QTest::newRow("cut inside the second pair") << pack(2, {3, 1, 1, 4}, 2) << "";
+    QTest::newRow("count beyond the bytes") << pack(0x7fffffff, {3, 1}, 0) << "";
+    QTest::newRow("no bytes") << QByteArray() << "";
+}
+
+void TestDBManagerTree::damagedPagesBlob()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, pages);
+
+    m_error.clear();
+    const QString path = savedProject(QStringLiteral("pages_%1.dbi").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY2(!path.isEmpty(), qPrintable(m_error));
+    {
+        ProjectDbTestFile file(path);
+        QSqlQuery insert(file.database());
+        QVERIFY(insert.prepare("INSERT INTO SEARCH_OPTIONS (ID, iMapKey, strLabel, search_address, pages) "
+                               "VALUES (0, 5, 'hit', 'Main Street_|__|_Town', ?)"));
+        insert.addBindValue(bytes);
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
+    DBManager manager(nullptr, nullptr, &m_error);
+    ProjectInfo info;
+    QVERIFY2(manager.OpenProject(eumSilent, info, path, "Title", false, false, nullptr, false, nullptr),
+             qPrintable(m_error));
+    const SearchResult result = info.searchOptions.results.value(5);
+    QCOMPARE(result.text, QString("hit"));
+    QCOMPARE(result.address.street, QString("Main Street"));
+    QCOMPARE(result.address.zip, QString());
+    QCOMPARE(result.address.city, QString("Town"));
+    QStringList read;
+    for (auto it = result.pageHits.cbegin(); it != result.pageHits.cend(); ++it)
+        read << QString("%1:%2").arg(it.key()).arg(it.value());
+    QCOMPARE(read.join(' '), pages);
 }
 
 void TestDBManagerTree::fileTypes_data()
