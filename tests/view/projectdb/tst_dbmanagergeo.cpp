@@ -1,9 +1,11 @@
 #include "dbmanager.h"
+#include "nodeinfo.h"
 #include "nolutestsupport.h"
 #include "projectdbtestfile.h"
 #include "viewenums.h"
 
 #include <QDataStream>
+#include <QTreeWidgetItem>
 
 #include <memory>
 
@@ -55,6 +57,7 @@ private slots:
     void scalePoints();
     void scaleRowsWithNullPoints();
     void lotsNumberedFromOne();
+    void projectSavedOpenedAndSavedAgain();
     void failingTableIsNamed_data();
     void failingTableIsNamed();
 
@@ -550,6 +553,74 @@ void TestDBManagerGeo::lotsNumberedFromOne()
     QCOMPARE(read.size(), 3);
     QCOMPARE(read[0].title, QString("north"));
     QCOMPARE(read[2].title, QString("south"));
+}
+
+void TestDBManagerGeo::projectSavedOpenedAndSavedAgain()
+{
+    m_connection.reset();
+    NodeInfo title(QStringLiteral("Project"), 1, -1, itProjectTitle);
+    NodeFrameInfo frame;
+    frame.ZoneHeight = frame.ZoneWidth = 50;
+    frame.ZoneHeightType = frame.ZoneWidthType = 2;
+    title.CreateFrame(10, 1, frame);
+    title.SetHeightWidthStates();
+    QMap<int, NodeInfo *> nodes{{1, &title}};
+    QMap<int, GeoImportItem> imports{{4, GeoImportItem()}};
+    QMap<int, District> districts{{7, District()}};
+    districts[7].number = 7;
+    QMap<int, DistrictAreas> areas;
+    DistrictPiece piece;
+    piece.outlines = {square(1)};
+    areas[7].pieces[1] << piece << piece;
+    QMap<QString, ShapeTopic> topics;
+    Shape shape;
+    shape.outlines = {square(2)};
+    shape.id = 3;
+    topics["T"].actions["import"].shapes << shape;
+    QMap<int, QMap<QString, QList<PointF>>> scale;
+    scale[1]["page"] = points(2);
+    RoadObjects roads;
+    roads.roads << RoadObject();
+    roads.roads.first().segments << RoadObjectSegment(points(2));
+    ProjectBuildings buildings;
+    buildings.buildings << BuildingObject();
+    ProjectLots lots{MeasureObject(emtRoadDistance)};
+    TotalInfo total;
+    total.nodes = &nodes;
+    total.geoImportLog = &imports;
+    total.districts = &districts;
+    total.districtAreas = &areas;
+    total.shapeTopics = &topics;
+    total.scale = &scale;
+    total.roads = &roads;
+    total.buildings = &buildings;
+    total.lots = &lots;
+    total.districtsOn = total.shapesOn = true;
+
+    QTreeWidgetItem root(1001);
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", total, &root, m_path, false, false), qPrintable(m_error));
+    ProjectInfo info;
+    QVERIFY2(manager.OpenProject(eumSilent, info, m_path, "Title", false, false, nullptr, false, nullptr),
+             qPrintable(m_error));
+    TotalInfo loaded;
+    manager.FillTotalInfo(loaded);
+    QCOMPARE(loaded.geoImportLog->keys(), QList<int>{4});
+    QCOMPARE(loaded.scale->value(1).value("page"), points(2));
+    QCOMPARE(loaded.roads->roads.size(), 1);
+    QCOMPARE(loaded.buildings->buildings.size(), 1);
+    QCOMPARE(loaded.lots->size(), 1);
+    // Pieces and shapes are numbered over the whole project after the load.
+    QCOMPARE(loaded.districtAreas->value(7).pieces.value(1).last().id, 2);
+    QCOMPARE(loaded.shapeTopics->value("T").actions.value("import").shapes.first().id, 1);
+
+    // Saving what was loaded replaces the rows instead of adding to them.
+    loaded.districtsOn = loaded.shapesOn = true;
+    QVERIFY2(manager.SaveProject("Saving", loaded, &root, m_path, false, false), qPrintable(m_error));
+    ProjectDbTestFile file(m_path);
+    for (const char *table : {"GEOIMPORT_ALK", "DISTRICTS", "SHAPES", "SCALE", "ROAD", "BUILDINGS", "LOTS"})
+        QCOMPARE(file.rowCount(table), 1);
+    QCOMPARE(file.rowCount("DISTRICT_PIECES"), 2);
 }
 
 void TestDBManagerGeo::failingTableIsNamed_data()
