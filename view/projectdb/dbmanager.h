@@ -214,6 +214,13 @@ public:
     bool SaveDBEEditorTopics(const QList<PinColumns> &list);
     bool SaveDBEResponses(const QList<PinColumns> &list);
     bool SaveDBEProjectNumber(const QString &projectNumber);
+    bool LoadAnnObjUIDs(ProjectInfo &info);
+    bool SaveAnnObjUIDs(const TotalInfo &total);
+    // Adds the objects of one file that have no row yet; with synchronise, rows of objects no longer
+    // listed are deleted and the list is left with the new objects only.
+    bool SaveAnnObjUIDs(const QUuid &file, QList<QUuid> &objects, bool synchronise);
+    bool SaveAnnObjUIDs(const QUuid &file, QList<QUuid> &objects, const QString &path, bool createTables,
+                        bool switchReadOnly, bool synchronise);
 private:
     bool rewriteTable(QSqlDatabase &database, const TableInfo *table, const QMap<int, TableInfo *> &tables,
                       bool createTables);

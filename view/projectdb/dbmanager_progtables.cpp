@@ -18,29 +18,6 @@ const char FillText[] = "Cannot fill %1 table.\n\nFirebird info:\n%2\n%3";
 const char ClearText[] = "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3";
 const QString DataFamily = QStringLiteral("PROG_TABLE_DATA_");
 
-QList<int> parseUserIds(const QString &text, const QMap<int, UsersInfo> &users)
-{
-    QList<int> ids;
-    const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        bool ok = false;
-        const int id = part.trimmed().toInt(&ok);
-        if (ok && users.contains(id) && !ids.contains(id))
-            ids << id;
-    }
-    return ids;
-}
-
-QString joinUserIds(const QList<int> &ids, const QMap<int, UsersInfo> *users)
-{
-    QStringList parts;
-    for (int id : ids) {
-        if (users && users->contains(id))
-            parts << QString::number(id);
-    }
-    return parts.join(QLatin1Char(';'));
-}
-
 QString trimmedEnd(const QString &text)
 {
     int end = text.size();
@@ -162,8 +139,8 @@ bool DBManager::LoadTableData(const QMap<int, QMap<int, int>> &permissions)
         table->Description = trimmedEnd(query.value(2).toString());
         table->Order = query.value(3).toInt();
         table->Table.sorted_column = query.value(4).toString().trimmed();
-        table->NewForUsers = parseUserIds(query.value(5).toString().trimmed(), userMap);
-        table->HasNewForUsers = parseUserIds(query.value(6).toString().trimmed(), userMap);
+        ParseUserIDs(table->NewForUsers, query.value(5).toString().trimmed());
+        ParseUserIDs(table->HasNewForUsers, query.value(6).toString().trimmed());
         if (!query.isNull(7))
             table->Table.compress_mode = query.value(7).toInt() != 0;
         if (!query.isNull(8))
@@ -212,8 +189,8 @@ bool DBManager::SaveTables(const TotalInfo &total)
         values[2] << table->Description;
         values[3] << table->Order;
         values[4] << table->Table.sorted_column;
-        values[5] << joinUserIds(table->NewForUsers, total.users);
-        values[6] << joinUserIds(table->HasNewForUsers, total.users);
+        values[5] << JoinUserIDs(table->NewForUsers, total.users);
+        values[6] << JoinUserIDs(table->HasNewForUsers, total.users);
         values[7] << int(table->Table.compress_mode ? 1 : 0);
         values[8] << table->Table.frozen_column;
         values[9] << encodeImportSettings(table->ImportSettings);

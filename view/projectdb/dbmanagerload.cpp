@@ -273,6 +273,8 @@ bool DBManager::LoadTables(ProjectInfo &info)
         return false;
     AddReport("DBGallery");
     SetProgress(35);
+    if (!LoadTableData(permissions))
+        return false;
     AddReport("DBProgTables");
     if (!LoadFramesData(fileNames))
         return false;
@@ -292,11 +294,15 @@ bool DBManager::LoadTables(ProjectInfo &info)
         return false;
     AddReport("DBNodesData");
     SetProgress(70);
+    if (!LoadPinsData(pinMap))
+        return false;
     SetProgress(75);
     if (!LoadScaleData() || !LoadRoadData())
         return false;
     SetProgress(80);
     if (!LoadBuildingData() || !LoadLotData(lots))
+        return false;
+    if (!LoadAnnObjUIDs(info))
         return false;
     SetProgress(85);
     return true;

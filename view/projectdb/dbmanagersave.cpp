@@ -154,7 +154,6 @@ bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool write
     // The order of the items in the tree and the savers of the tree tables, pins and geo data join
     // this sequence at their places; the project's own tables are written here.
     Q_UNUSED(root)
-    Q_UNUSED(writeAnnObjUids)
     pageFileCounter = 0;
     keywordRowCounter = 0;
     permissionRowCounter = 0;
@@ -187,6 +186,8 @@ bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool write
     if (!SaveNodes(total.nodes, total.users) || !SaveParticipants(total, nullptr)
         || !SaveGallery(total, nullptr, nullptr))
         return false;
+    if (!SaveTables(total))
+        return false;
     if (total.districtsOn && !SaveDistricts(total.districts, total.districtAreas, false))
         return false;
     if (total.shapesOn && !SaveShapes(total.shapeTopics))
@@ -196,10 +197,14 @@ bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool write
         return false;
     if (!total.withoutFiles && !SaveNodeFiles(total, nullptr))
         return false;
+    if (!total.info.makeInfo.editFlags.f6 && !SavePins(total.pins, nullptr))
+        return false;
     if (total.users && !SaveUsersPermissions(total))
         return false;
     if (!SaveScaleData(total.scale) || !SaveRoadData(total.roads) || !SaveBuildingData(total.buildings)
         || !SaveLotData(total.lots))
+        return false;
+    if (writeAnnObjUids && !SaveAnnObjUIDs(total))
         return false;
     emit SaveProgress(95);
     return true;

@@ -50,6 +50,7 @@ public:
     bool GetUnicodeCharsetId(int &number, QString &error, QSqlDatabase *database = nullptr);
     bool AnalyzeFileObjects(const QString &fileId, QList<QUuid> &objects, bool synchronise, int &highestId,
                             QString *error, QSqlDatabase *database = nullptr);
+    bool WriteFileObjects(const QUuid &file, QList<QUuid> &objects, QString *error, bool synchronise);
 
     static QString LoadMessage(const QString &table, const QSqlQuery &query);
     static QString FillMessage(const QString &table, const QSqlQuery &query);

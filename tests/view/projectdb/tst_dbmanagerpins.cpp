@@ -2,12 +2,15 @@
 #include "nolutestsupport.h"
 #include "pincolumns.h"
 #include "projectdbschema.h"
+#include "nodeinfo.h"
 #include "projectdbtestfile.h"
+#include "tableinfo.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTreeWidgetItem>
 
 Q_DECLARE_METATYPE(PinObject)
 
@@ -63,6 +66,8 @@ private slots:
     void sideFileSaveRefusesOtherFiles();
     void sideFilesOfAProjectWithPinsApart();
     void argumentSideFileRoundTrip();
+    void projectSaveAndOpen_data();
+    void projectSaveAndOpen();
 
 private:
     NoluTest::TestFolder m_folder;
@@ -339,6 +344,71 @@ void TestDbManagerPins::argumentSideFileRoundTrip()
     const QList<QStringList> expected{topics,    arguments, objectors, texts,     arguments,
                                       objectors, editorTopics, responses, arguments, objectors};
     QCOMPARE(loaded.lOwnColumns, expected);
+}
+
+void TestDbManagerPins::projectSaveAndOpen_data()
+{
+    QTest::addColumn<bool>("pinsApart");
+    QTest::newRow("pins in the project") << false;
+    QTest::newRow("pins apart") << true;
+}
+
+void TestDbManagerPins::projectSaveAndOpen()
+{
+    QFETCH(bool, pinsApart);
+    const QString folder = m_folder.filePath(QStringLiteral("project%1").arg(++m_count));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/0815.dbi");
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        ProjectDbTestFile side(folder + QStringLiteral("/0815_pin_z.dbe"), 8192, false);
+        QVERIFY(side.execute({PinsStatement(), QStringLiteral("INSERT INTO PINS (ID, file_name, file_page, "
+                                                              "can_show, can_edit) VALUES (1, 'side', 1, 1, 1)")}));
+    }
+    NodeInfo title(QStringLiteral("Project"), 1, -1, itProjectTitle);
+    NodeFrameInfo frame;
+    frame.ZoneHeight = frame.ZoneWidth = 50;
+    frame.ZoneHeightType = frame.ZoneWidthType = 2;
+    title.CreateFrame(10, 1, frame);
+    title.SetHeightWidthStates();
+    QMap<int, NodeInfo *> nodes{{1, &title}};
+    TableInfo table(QStringLiteral("Objections"), 4, 1);
+    ColumnImportInfo column;
+    column.sheet = QStringLiteral("S");
+    column.col_name = QStringLiteral("a");
+    table.Table.states[1].columns[column.sheet].insert(column.col_name, column);
+    table.Table.states[1].values[QStringLiteral("S")].insert(QStringLiteral("a"), {QStringLiteral("cell")});
+    table.Table.states[1].links[QStringLiteral("S")].insert(QStringLiteral("a"), {QString()});
+    QMap<int, TableInfo *> tables{{4, &table}};
+    PinsFileMap pins;
+    pins[QStringLiteral("plan")][0] << pin(0);
+    TotalInfo total;
+    total.nodes = &nodes;
+    total.tables = &tables;
+    total.pins = &pins;
+    total.info.projectNumber = QStringLiteral("0815");
+    total.info.makeInfo.editFlags.f6 = pinsApart;
+    total.info.annObjectUids[QUuid::createUuid()] << QUuid::createUuid();
+    {
+        QTreeWidgetItem root(1001);
+        DBManager manager(nullptr, nullptr, &m_error);
+        QVERIFY2(manager.SaveProject(QStringLiteral("Saving"), total, &root, path, false, false), qPrintable(m_error));
+    }
+    DBManager manager(nullptr, nullptr, &m_error);
+    ProjectInfo info;
+    QList<PinColumns> columns;
+    QVERIFY2(manager.OpenProject(eumSilent, info, path, QStringLiteral("Title"), false, false, &columns, false,
+                                 nullptr),
+             qPrintable(m_error));
+    TotalInfo loaded;
+    manager.FillTotalInfo(loaded);
+    QCOMPARE(loaded.tables->keys(), QList<int>{4});
+    QCOMPARE(loaded.tables->value(4)->Table.states.value(1).values, table.Table.states.value(1).values);
+    QCOMPARE(loaded.pins->keys(), QStringList{pinsApart ? "side" : "plan"});
+    QCOMPARE(loaded.pins->first().first().first().sideFileLinked, pinsApart);
+    // Identifiers are written only when the tables are created with the save.
+    QVERIFY(info.annObjectUids.isEmpty());
 }
 
 NOLU_TEST_MAIN(TestDbManagerPins)
