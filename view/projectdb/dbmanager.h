@@ -143,6 +143,18 @@ public:
     bool LoadLinkTemplatesProject();
     bool SaveProjectLinkTemplates(const QList<LinkTemplate> *templates);
     const QList<LinkTemplate> &ProjectLinkTemplates() const { return projectLinkTemplates; }
+    // The files' rows stored into a database file on their own, in one transaction; the files are
+    // numbered in key order first.
+    void SaveNodeFiles(QMap<QString, NodeFileInfo> *files, const QString &path, bool create);
+    void SaveGeoData(QMap<QString, NodeFileInfo> *files, const QString &path, bool newDatabase);
+
+private:
+    bool saveFilesApart(QMap<QString, NodeFileInfo> *files, const QString &path, bool create,
+                        const QStringList &clearedTables, bool (DBManager::*write)(const QMap<QString, NodeFileInfo> *),
+                        const char *report);
+    bool writeNodeFiles(const QMap<QString, NodeFileInfo> *files);
+
+public:
     const QMap<int, NodeInfo *> &NodeMap() const { return nodeMap; }
     const QMap<QString, NodeFileInfo> &FileMap() const { return fileMap; }
     const QMap<QString, NodeFileInfo> &PlaceholderMap() const { return placeholderMap; }

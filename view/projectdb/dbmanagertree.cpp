@@ -734,7 +734,8 @@ bool DBManager::SaveGallery(const TotalInfo &total, const QMap<QString, QString>
     for (int column = 0; column < 10; ++column)
         values << QVariantList();
     for (const GalleryInfo *gallery : qAsConst(*total.galleries)) {
-        QString folder;
+        // Empty, not NULL, without files.
+        QString folder = QStringLiteral("");
         if (!total.withoutFiles) {
             folder = gallery->Gallery;
             if (makeProjectMode) {
@@ -775,7 +776,7 @@ bool DBManager::SaveParticipants(const TotalInfo &total, const QString *root)
         values << QVariantList();
     for (ParticipantInfo *participant : qAsConst(*total.participants)) {
         participant->HtmFile = QStringLiteral("PrjBet%1.htm").arg(++pageFileCounter);
-        QString logo;
+        QString logo = QStringLiteral("");
         if (!total.withoutFiles) {
             logo = participant->Logo;
             CheckFileRootPath(logo, root);
@@ -809,4 +810,66 @@ bool DBManager::SaveParticipants(const TotalInfo &total, const QString *root)
                        "contact_person", "logo", "telephone", "telefax", "email", "internet", "list_order",
                        "HTM_FILE", "new", "new_for_users", "has_new_for_users", "Template", "qUuid"},
                       values);
+}
+
+bool DBManager::writeNodeFiles(const QMap<QString, NodeFileInfo> *files)
+{
+    return SaveNodeFiles(files, nullptr);
+}
+
+void DBManager::SaveNodeFiles(QMap<QString, NodeFileInfo> *files, const QString &path, bool create)
+{
+    saveFilesApart(files, path, create,
+                   {QStringLiteral("NODE_FILE"), QStringLiteral("KEYWORD_ZUORD"), QStringLiteral("GEO_DATA")},
+                   &DBManager::writeNodeFiles, "SaveNodeFiles");
+}
+
+void DBManager::SaveGeoData(QMap<QString, NodeFileInfo> *files, const QString &path, bool newDatabase)
+{
+    const auto write = static_cast<bool (DBManager::*)(const QMap<QString, NodeFileInfo> *)>(&DBManager::SaveGeoData);
+    saveFilesApart(files, path, newDatabase, {QStringLiteral("GEO_DATA")}, write, "SaveGeoData");
+}
+
+bool DBManager::saveFilesApart(QMap<QString, NodeFileInfo> *files, const QString &path, bool create,
+                               const QStringList &clearedTables,
+                               bool (DBManager::*write)(const QMap<QString, NodeFileInfo> *), const char *report)
+{
+    if (!files)
+        return false;
+    CreateFileIDs(files, nullptr);
+    active = true;
+    bool saved = false;
+    {
+        QSqlDatabase database;
+        if (!OpenDB(database, path, true)) {
+            database = QSqlDatabase();
+            CloseDB();
+            return false;
+        }
+        QString error;
+        bool ready = true;
+        if (create && !DBManagerThread::CreateTables(database, error)) {
+            ReportError(errorTitle, error);
+            ready = false;
+        }
+        if (ready) {
+            database.transaction();
+            if (!create) {
+                for (const QString &table : clearedTables) {
+                    if (!(ready = execStatement(table, QStringLiteral("DELETE FROM ") + table,
+                                                QT_TR_NOOP("Cannot clear %1 table.\n\nFirebird info:\n%2\n%3"))))
+                        break;
+                }
+            }
+            saved = ready && (this->*write)(files) && database.commit();
+            if (saved)
+                AddReport(report);
+            else
+                database.rollback();
+        }
+        database.close();
+    }
+    CloseDB();
+    active = false;
+    return saved;
 }

@@ -130,6 +130,9 @@ private slots:
     void storedColumnsLoad();
     void damagedTreeStopsTheLoad_data();
     void damagedTreeStopsTheLoad();
+    void saveWithoutFiles();
+    void storedRowsOfOlderVersions();
+    void filesStoredApart();
     void damagedPagesBlob_data();
     void damagedPagesBlob();
     void fileTypes_data();
@@ -319,6 +322,97 @@ void TestDBManagerTree::damagedTreeStopsTheLoad()
     QVERIFY(!manager.OpenProject(eumSilent, info, path, "Title", false, false, nullptr, false, nullptr));
     QCOMPARE(m_error, message);
     QCOMPARE(manager.NodeMap().size(), nodesLoaded);
+}
+
+void TestDBManagerTree::saveWithoutFiles()
+{
+    const QString path = m_folder.filePath("without.dbi");
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        QVERIFY(file.isValid());
+    }
+    TreeProject project;
+    project.total.withoutFiles = true;
+    project.galleries[8]->Gallery = QStringLiteral("/pictures");
+    project.participants[7]->Logo = QStringLiteral("/logo.png");
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    QCOMPARE(project.galleries[8]->Gallery, QString("/pictures"));
+    QCOMPARE(project.participants[7]->Logo, QString("/logo.png"));
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.rowCount("NODE_FILE"), 0);
+    QCOMPARE(file.column("select count(*) from NODE_FRAME where file_ID is not null"), QVariantList{0});
+    QCOMPARE(file.column("select trim(gallery_path) from GALLERY"), QVariantList{""});
+    QCOMPARE(file.column("select trim(logo) from PARTICIPANT"), QVariantList{""});
+}
+
+void TestDBManagerTree::storedRowsOfOlderVersions()
+{
+    m_error.clear();
+    const QString path = savedProject("older.dbi");
+    QVERIFY2(!path.isEmpty(), qPrintable(m_error));
+    {
+        ProjectDbTestFile file(path);
+        QVERIFY2(file.execute({"UPDATE FONT_TEMPLATES SET Icon_Color = NULL, Icon = 1, IsUnderline = NULL, "
+                               "Font_Family = 'No Such Family' WHERE Template = 'Standard Entry'",
+                               // A user the project does not know, and a right of nothing.
+                               "INSERT INTO USERS_PERMS (ID, user_id, node_id, user_perms) VALUES (50, 42, 2, 17)",
+                               "INSERT INTO USERS_PERMS (ID, user_id, node_id, user_perms) VALUES (51, 3, 1, 0)",
+                               "UPDATE GALLERY SET file_filters = NULL, ParentID = NULL"}),
+                 qPrintable(file.error()));
+    }
+    DBManager manager(nullptr, nullptr, &m_error);
+    ProjectInfo info;
+    QVERIFY2(manager.OpenProject(eumSilent, info, path, "Title", false, false, nullptr, false, nullptr),
+             qPrintable(m_error));
+    const ItemFontInfo font = manager.ProjectFontTemplates().value("Standard Entry");
+    QCOMPARE(font.FontIcon, 4);
+    QCOMPARE(font.FontIconColor, QString("#FF0000"));
+    QCOMPARE(font.FontFamily, QString("Arial Narrow"));
+    QVERIFY(!font.FontUnderline);
+    QVERIFY(manager.NodeMap().value(2)->Permissions.isEmpty());
+    QVERIFY(manager.NodeMap().value(1)->Permissions.isEmpty());
+    const QList<ItemInfo *> topItems = manager.ParentMap().values(0);
+    QCOMPARE(topItems.size(), 1);
+    QCOMPARE(static_cast<GalleryInfo *>(topItems.first())->GalleryFilter, GalleryInfo::DefaultFilter);
+}
+
+void TestDBManagerTree::filesStoredApart()
+{
+    m_error.clear();
+    const QString path = savedProject("apart.dbi");
+    QVERIFY2(!path.isEmpty(), qPrintable(m_error));
+    QMap<QString, NodeFileInfo> files;
+    NodeFileInfo later;
+    later.FilePath = QStringLiteral("/x/b.pdf");
+    later.Keywords = {4};
+    later.Geo.Area = QStringLiteral("area");
+    files.insert("b.pdf", later);
+    NodeFileInfo earlier;
+    earlier.FilePath = QStringLiteral("/x/a.pdf");
+    files.insert("a.pdf", earlier);
+
+    DBManager manager(nullptr, nullptr, &m_error);
+    manager.SaveNodeFiles(&files, path, false);
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+    QCOMPARE(files.value("a.pdf").ID, 1);
+    QCOMPARE(files.value("b.pdf").ID, 2);
+    {
+        ProjectDbTestFile file(path);
+        QCOMPARE(file.rowCount("NODE_FILE"), 2);
+        QCOMPARE(file.column("select File_ID from KEYWORD_ZUORD"), QVariantList{2});
+        QCOMPARE(file.column("select ID from GEO_DATA"), QVariantList{2});
+    }
+
+    // The geo data alone: its rows are replaced, the files stay.
+    files["a.pdf"].Geo.Point1 = QStringLiteral("p");
+    manager.SaveGeoData(&files, path, false);
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.column("select ID from GEO_DATA order by ID"), QVariantList({1, 2}));
+    QCOMPARE(file.rowCount("NODE_FILE"), 2);
 }
 
 void TestDBManagerTree::damagedPagesBlob_data()
