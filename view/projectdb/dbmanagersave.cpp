@@ -120,7 +120,9 @@ bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetIt
             ReportError(errorTitle, error);
         } else {
             // Table definitions are committed one by one, before the rows are written.
-            bool ready = dropProgTables(database);
+            // Names claimed twice are refused before any table of the file is dropped.
+            bool ready = !total.tables || CheckDataTableNames(*total.tables);
+            ready = ready && dropProgTables(database);
             if (ready && total.tables) {
                 for (const TableInfo *table : qAsConst(*total.tables)) {
                     if (!(ready = CreateProgTables(table)))

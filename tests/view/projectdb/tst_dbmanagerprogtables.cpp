@@ -4,6 +4,7 @@
 #include "tableinfo.h"
 
 #include <QSqlDatabase>
+#include <QTreeWidgetItem>
 
 #include <memory>
 
@@ -221,6 +222,20 @@ void TestDbManagerProgTables::collidingDataTableNamesAreRefused()
     total.tables = &tables;
     QVERIFY(!manager.SaveTables(total));
     QCOMPARE(m_file->rowCount(QStringLiteral("PROG_TABLE")), 0);
+
+    // A whole save refuses before it changes the file.
+    const QString other = m_folder.filePath(QStringLiteral("collision.dbi"));
+    {
+        ProjectDbTestFile file(other, 8192, true);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+    }
+    m_connection.reset();
+    m_error.clear();
+    QTreeWidgetItem root(1001);
+    QVERIFY(!manager.SaveProject(QStringLiteral("Saving"), total, &root, other, false, false));
+    QVERIFY2(m_error.contains(QLatin1String("PROG_TABLE_DATA_120")), qPrintable(m_error));
+    ProjectDbTestFile saved(other);
+    QVERIFY(!saved.tables().contains(QStringLiteral("PROG_TABLE_DATA_120")));
 
     // Without cells the first table claims no data table.
     first->Table.states[1].values.clear();
