@@ -165,7 +165,10 @@ bool DBManager::LoadTableData(const QMap<int, QMap<int, int>> &permissions)
             return false;
         if (!FillItemInfo(record, permissions, useFallback, fallbackFont, templateName))
             return false;
-        delete tableMap.value(record->ID);
+        if (TableInfo *earlier = tableMap.value(record->ID)) {
+            parentMap.remove(earlier->ParentID, earlier);
+            delete earlier;
+        }
         tableMap.insert(record->ID, table.release());
     }
     return true;

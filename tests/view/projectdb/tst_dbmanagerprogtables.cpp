@@ -97,6 +97,7 @@ private slots:
     void collidingDataTableNamesAreRefused();
     void shortColumnsArePadded();
     void rewritingOneTableKeepsSideRowsOnFailure();
+    void olderRowsAndLayouts();
 
 private:
     bool saveAll(DBManager &manager, QMap<int, TableInfo *> &tables);
@@ -297,6 +298,50 @@ void TestDbManagerProgTables::rewritingOneTableKeepsSideRowsOnFailure()
     QCOMPARE(m_file->rowCount(QStringLiteral("IMPORT_COLS")), 8);
     QCOMPARE(m_file->rowCount(QStringLiteral("ARG_COL_TOOLTIPS")), 4);
     QCOMPARE(m_file->rowCount(QStringLiteral("MARK_INFO")), 1);
+}
+
+void TestDbManagerProgTables::olderRowsAndLayouts()
+{
+    // Settings columns left NULL, a column row without its import range, and a data table of the
+    // older layout: cells stored as text, no link columns.
+    QVERIFY(m_file->execute(
+        {QStringLiteral("INSERT INTO PROG_TABLE (ID, ParentID, description, list_order, last_state, Version) "
+                        "VALUES (9, 1, 'Old  ', 2, 1, 3)"),
+         QStringLiteral("INSERT INTO IMPORT_COLS (ID, ParentID, sheet, col_name, display_name, col_type, col_order, "
+                        "col_order_orig, col_width, col_visible, col_generated, ProgState) "
+                        "VALUES (0, 9, 'S', 'a', 'A', 1, 1, 1, 50, 1, 0, 1)"),
+         QStringLiteral("INSERT INTO IMPORT_COLS (ID, ParentID, sheet, col_name, display_name, col_type, col_order, "
+                        "col_order_orig, col_width, col_visible, col_generated, ProgState) "
+                        "VALUES (1, 9, 'S', 'b', 'B', 1, 2, 2, 50, 0, 1, 1)"),
+         QStringLiteral("create table PROG_TABLE_DATA_90 (ID int NOT NULL primary key, COL0 BLOB SUB_TYPE 1, "
+                        "COL1 BLOB SUB_TYPE 1)"),
+         QStringLiteral("INSERT INTO PROG_TABLE_DATA_90 VALUES (0, 'a', 'b')"),
+         QStringLiteral("INSERT INTO PROG_TABLE_DATA_90 VALUES (1, '  left', 'x')")}));
+    DBManager reader(nullptr, nullptr, &m_error);
+    QVERIFY2(reader.LoadTableData({}), qPrintable(m_error));
+    TotalInfo total;
+    reader.FillTotalInfo(total);
+    const TableInfo *table = total.tables->value(9);
+    QVERIFY(table);
+    QCOMPARE(table->Description, QStringLiteral("Old"));
+    QCOMPARE(table->Order, 2);
+    QCOMPARE(table->Table.Version, 3);
+    QVERIFY(!table->Table.compress_mode);
+    QVERIFY(table->Table.frozen_column.isEmpty());
+    QVERIFY(table->ImportSettings.isEmpty());
+    QCOMPARE(table->ValuesFormat, 0);
+    QVERIFY(table->Table.lstStates.isEmpty());
+    const ProgTableState &state = table->Table.states.value(1);
+    const ColumnImportInfo column = state.columns.value("S").value("a");
+    QCOMPARE(column.import_start_row, 1);
+    QCOMPARE(column.import_end_row, 0);
+    QCOMPARE(column.col_order_base, 0);
+    QVERIFY(column.import_col_index.isEmpty());
+    QVERIFY(state.columns.value("S").value("b").col_generated);
+    QCOMPARE(state.values.value("S").value("a"), QStringList{"left"});
+    QCOMPARE(state.values.value("S").value("b"), QStringList{"x"});
+    QCOMPARE(state.links.value("S").value("a"), QStringList{""});
+    QCOMPARE(reader.ParentMap().values(1).size(), 1);
 }
 
 NOLU_TEST_MAIN(TestDbManagerProgTables)
