@@ -50,12 +50,19 @@ bool fillProject(int version, int minor)
     database.transaction();
     if (!manager.FillProjectTable(total, error))
         return false;
-    QList<QVariantList> nodes{{}, {}, {}, {}};
+    // Every node has one frame of its own; every third one is an entry showing a file.
+    QList<QVariantList> nodes{{}, {}, {}, {}, {}};
+    QList<QVariantList> frames{{}, {}, {}};
     for (int id = 1; id <= NodeCount; ++id) {
+        const int kind = id == 1 ? 1 : (id % 3 == 0 ? 3 : 2);
         nodes[0] << id;
-        nodes[1] << (id == 1 ? 0 : 1 + (id - 2) / 20);
+        nodes[1] << (id == 1 ? QVariant(QVariant::Int) : QVariant(1 + (id - 2) / 20));
         nodes[2] << QStringLiteral("Node %1").arg(id);
-        nodes[3] << id % 5;
+        nodes[3] << kind;
+        nodes[4] << id;
+        frames[0] << id;
+        frames[1] << 1;
+        frames[2] << (kind == 3 ? QVariant(1 + id % FileCount) : QVariant(QVariant::Int));
     }
     QList<QVariantList> files{{}, {}, {}};
     for (int id = 1; id <= FileCount; ++id) {
@@ -73,8 +80,10 @@ bool fillProject(int version, int minor)
         pins[5] << QStringLiteral("Objection text of pin %1").arg(id);
     }
     const bool filled =
-        insertBatch(QStringLiteral("INSERT INTO NODE (ID, ParentID, description, node_type) VALUES (?, ?, ?, ?)"),
+        insertBatch(QStringLiteral("INSERT INTO NODE (ID, ParentID, description, node_type, frame_zone_1, "
+                                   "part_type, template_type) VALUES (?, ?, ?, ?, ?, 1, 4)"),
                     nodes)
+        && insertBatch(QStringLiteral("INSERT INTO NODE_FRAME (ID, frame_nr, file_ID) VALUES (?, ?, ?)"), frames)
         && insertBatch(QStringLiteral("INSERT INTO NODE_FILE (ID, name, file_type) VALUES (?, ?, ?)"), files)
         && insertBatch(QStringLiteral("INSERT INTO PINS (ID, file_name, file_page, pointX, pointY, comment) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"),
