@@ -409,6 +409,12 @@ void TestDbManagerPins::projectSaveAndOpen()
     QCOMPARE(loaded.pins->first().first().first().sideFileLinked, pinsApart);
     // Identifiers are written only when the tables are created with the save.
     QVERIFY(info.annObjectUids.isEmpty());
+
+    // Reading pins and cells again replaces what is held instead of adding to it.
+    PinsFileMap again{{QStringLiteral("stale"), {}}};
+    QVERIFY2(manager.LoadTablesPins(path, &again, loaded.tables), qPrintable(m_error));
+    QCOMPARE(again.keys(), pinsApart ? QStringList() : QStringList{"plan"});
+    QCOMPARE(loaded.tables->value(4)->Table.states.value(1).values, table.Table.states.value(1).values);
 }
 
 NOLU_TEST_MAIN(TestDbManagerPins)

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QTreeWidgetItem>
 
+#include <memory>
+
 namespace {
 
 const int ProjectItem = 1001;
@@ -133,6 +135,8 @@ private slots:
     void saveWithoutFiles();
     void storedRowsOfOlderVersions();
     void filesStoredApart();
+    void madeProjectPaths_data();
+    void madeProjectPaths();
     void damagedPagesBlob_data();
     void damagedPagesBlob();
     void fileTypes_data();
@@ -413,6 +417,68 @@ void TestDBManagerTree::filesStoredApart()
     ProjectDbTestFile file(path);
     QCOMPARE(file.column("select ID from GEO_DATA order by ID"), QVariantList({1, 2}));
     QCOMPARE(file.rowCount("NODE_FILE"), 2);
+}
+
+void TestDBManagerTree::madeProjectPaths_data()
+{
+    QTest::addColumn<bool>("makeMode");
+    QTest::addColumn<bool>("convert");
+    QTest::addColumn<bool>("encrypt");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("encryptWritten");
+    QTest::addColumn<QString>("galleryPath");
+
+    QTest::newRow("relative to the root") << false << false << false << "/sub/Plan.pdf" << 0 << "sub/pics";
+    QTest::newRow("converted and encrypted") << false << true << true << "Plan.pdf" << 0 << "sub/pics";
+    QTest::newRow("encrypted") << false << false << true << "/sub/Plan.pdf" << 0 << "sub/pics";
+    QTest::newRow("make mode keeps encryption") << true << true << true << "Plan.pdf" << 1 << "made";
+}
+
+void TestDBManagerTree::madeProjectPaths()
+{
+    QFETCH(bool, makeMode);
+    QFETCH(bool, convert);
+    QFETCH(bool, encrypt);
+    QFETCH(QString, fileName);
+    QFETCH(int, encryptWritten);
+    QFETCH(QString, galleryPath);
+
+    const QString path =
+        m_folder.filePath(QStringLiteral("made_%1.dbi").arg(QTest::currentDataTag()).replace(' ', '_'));
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        QVERIFY(file.isValid());
+    }
+    QMap<QString, NodeFileInfo> files;
+    NodeFileInfo plan;
+    plan.ID = 1;
+    plan.FilePath = QStringLiteral("C:\\root\\sub\\Plan.pdf");
+    plan.Convert = convert;
+    plan.Encrypt = encrypt;
+    plan.Keywords = {3};
+    files.insert("plan.pdf", plan);
+    QMap<int, GalleryInfo *> galleries{{8, new GalleryInfo(QStringLiteral("Photos"), 8, 1)}};
+    galleries[8]->Gallery = QStringLiteral("C:/root/sub/pics");
+    const std::unique_ptr<GalleryInfo> owner(galleries[8]);
+    const QMap<QString, QString> replaced{{"C:/root/sub/pics", "C:/made/made"}};
+    TotalInfo total;
+    total.galleries = &galleries;
+    const QString root = QStringLiteral("C:/root/");
+    {
+        DefaultConnection connection(path);
+        QVERIFY2(connection.isOpen(), qPrintable(connection.error()));
+        m_error.clear();
+        DBManager manager(nullptr, nullptr, &m_error);
+        manager.SetMakeProjectMode(makeMode);
+        QVERIFY2(manager.SaveNodeFiles(&files, &root), qPrintable(m_error));
+        QVERIFY2(manager.SaveGallery(total, &replaced, &root), qPrintable(m_error));
+    }
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.column("select trim(name) from NODE_FILE"), QVariantList{fileName});
+    QCOMPARE(file.column("select zone_encrypt from NODE_FILE"), QVariantList{encryptWritten});
+    QCOMPARE(file.column("select trim(gallery_path) from GALLERY"), QVariantList{galleryPath});
+    // The copied project keeps its own keyword rows.
+    QCOMPARE(file.rowCount("KEYWORD_ZUORD"), 0);
 }
 
 void TestDBManagerTree::damagedPagesBlob_data()
