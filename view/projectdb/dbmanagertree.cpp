@@ -64,6 +64,18 @@ QString fileNamePart(const QString &name)
     return QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
 }
 
+// Files a loaded item under its identifier; an item it replaces leaves the parent map too.
+template <typename Item>
+void storeItem(QMap<int, Item *> &items, QMultiMap<int, ItemInfo *> &parents, std::unique_ptr<Item> item)
+{
+    Item *&slot = items[item->ID];
+    if (slot) {
+        parents.remove(slot->ParentID, slot);
+        delete slot;
+    }
+    slot = item.release();
+}
+
 } // namespace
 
 bool DBManager::LoadGeoData(QMap<int, GeoData> &byId, QMap<QUuid, GeoData> &byUuid)
@@ -597,9 +609,7 @@ bool DBManager::LoadNodesData(const QMap<int, QMap<int, int>> &permissions)
         }
         if (!FillItemInfo(node.get(), permissions, false, projectFontTemplates.value(fontNames[2]), templateName))
             return false;
-        NodeInfo *&slot = nodeMap[node->ID];
-        delete slot;
-        slot = node.release();
+        storeItem(nodeMap, parentMap, std::move(node));
     }
     return true;
 }
@@ -679,9 +689,7 @@ bool DBManager::LoadGalleryData(const QMap<int, QMap<int, int>> &permissions)
         gallery->qUuid = QUuid(text(query, 9));
         if (!FillItemInfo(gallery.get(), permissions, hasFont, font, templateName))
             return false;
-        GalleryInfo *&slot = galleryMap[gallery->ID];
-        delete slot;
-        slot = gallery.release();
+        storeItem(galleryMap, parentMap, std::move(gallery));
     }
     return true;
 }
@@ -719,9 +727,7 @@ bool DBManager::LoadParticipantsData(const QMap<int, QMap<int, int>> &permission
         participant->qUuid = QUuid(text(query, 21));
         if (!FillItemInfo(participant.get(), permissions, hasFont, font, templateName))
             return false;
-        ParticipantInfo *&slot = participantMap[participant->ID];
-        delete slot;
-        slot = participant.release();
+        storeItem(participantMap, parentMap, std::move(participant));
     }
     return true;
 }
