@@ -133,6 +133,7 @@ private slots:
     void damagedTreeStopsTheLoad_data();
     void damagedTreeStopsTheLoad();
     void saveWithoutFiles();
+    void participantPageFiles();
     void storedRowsOfOlderVersions();
     void filesStoredApart();
     void madeProjectPaths_data();
@@ -350,6 +351,29 @@ void TestDBManagerTree::saveWithoutFiles()
     QCOMPARE(file.column("select count(*) from NODE_FRAME where file_ID is not null"), QVariantList{0});
     QCOMPARE(file.column("select trim(gallery_path) from GALLERY"), QVariantList{""});
     QCOMPARE(file.column("select trim(logo) from PARTICIPANT"), QVariantList{""});
+}
+
+void TestDBManagerTree::participantPageFiles()
+{
+    const QString path = m_folder.filePath("participants.dbi");
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        QVERIFY(file.isValid());
+    }
+    TreeProject project;
+    for (int id : {12, 3})
+        project.participants.insert(id, new ParticipantInfo(QStringLiteral("P%1").arg(id), id, 1));
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    // Each save numbers the pages and the rights' rows from 1 again.
+    for (int save = 0; save < 2; ++save)
+        QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    QCOMPARE(project.participants[7]->HtmFile, QString("PrjBet2.htm"));
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.column("select trim(HTM_FILE) from PARTICIPANT order by ID"),
+             QVariantList({"PrjBet1.htm", "PrjBet2.htm", "PrjBet3.htm"}));
+    QCOMPARE(file.column("select ID from USERS_PERMS"), QVariantList{1});
 }
 
 void TestDBManagerTree::storedRowsOfOlderVersions()
