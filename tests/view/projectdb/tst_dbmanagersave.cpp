@@ -1,15 +1,20 @@
 #include "databaseiohandler.h"
 #include "databaseiohandlermanager.h"
 #include "dbmanager.h"
+#include "nodeinfo.h"
 #include "nolutestsupport.h"
 #include "projectdbtestfile.h"
 #include "projectstate.h"
+#include "searchresult.h"
+#include "tableinfo.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTreeWidgetItem>
+
+#include <memory>
 
 namespace {
 
@@ -40,6 +45,82 @@ struct SavedProject
     QMap<int, KeywordInfo> keywords;
 };
 
+// A project of every kind of row: three nodes (the second readable by both users), two files, an
+// objection table with states 1 and 2, two users, three pins on two files and two search results.
+struct FullProject
+{
+    FullProject()
+    {
+        NodeFrameInfo frame;
+        frame.ZoneHeight = frame.ZoneWidth = 50;
+        frame.ZoneHeightType = frame.ZoneWidthType = 2;
+        auto *title = new NodeInfo(QStringLiteral("Project"), 1, -1, itProjectTitle);
+        title->CreateFrame(10, 1, frame);
+        auto *folder = new NodeInfo(QStringLiteral("Folder"), 2, 1, itNode);
+        folder->CreateFrame(20, 1, frame);
+        folder->Permissions = {{3, 1}, {4, 1 | 16}};
+        auto *entry = new NodeInfo(QStringLiteral("Entry"), 3, 2, itEntry);
+        frame.FileName = QStringLiteral("a.pdf");
+        entry->CreateFrame(30, 1, frame);
+        entry->Permissions = {{4, 1}};
+        nodes = {{1, title}, {2, folder}, {3, entry}};
+        for (NodeInfo *node : qAsConst(nodes))
+            node->SetHeightWidthStates();
+
+        NodeFileInfo first;
+        first.FilePath = QStringLiteral("/data/a.pdf");
+        NodeFileInfo second;
+        second.FilePath = QStringLiteral("/data/b.tif");
+        files = {{QStringLiteral("a.pdf"), first}, {QStringLiteral("b.tif"), second}};
+
+        auto *table = new TableInfo(QStringLiteral("Objections"), 4, 1);
+        for (int state : {1, 2}) {
+            ColumnImportInfo column;
+            column.sheet = QStringLiteral("S");
+            column.col_name = QStringLiteral("a");
+            table->Table.states[state].columns[column.sheet].insert(column.col_name, column);
+            table->Table.states[state].values[column.sheet].insert(column.col_name, {QStringLiteral("cell")});
+            table->Table.states[state].links[column.sheet].insert(column.col_name, {QString()});
+        }
+        table->Table.lstStates = {1, 2};
+        tables = {{4, table}};
+
+        users = {{3, UsersInfo{3, QStringLiteral("anna"), QStringLiteral("pw")}},
+                 {4, UsersInfo{4, QStringLiteral("ben"), QStringLiteral("pw2")}}};
+        PinObject pin;
+        pin.editor = QStringLiteral("anna");
+        pins[QStringLiteral("a.pdf")][0] << pin << pin;
+        pins[QStringLiteral("b.tif")][1] << pin;
+
+        total.info.projectNumber = QStringLiteral("0815");
+        // The pins go into the project file, not into side files of their own.
+        total.info.makeInfo.editFlags.f6 = false;
+        total.info.searchOptions.results.insert(2, SearchResult(2, QStringLiteral("Folder")));
+        total.info.searchOptions.results.insert(3, SearchResult(3, QStringLiteral("Entry")));
+        total.nodes = &nodes;
+        total.files = &files;
+        total.placeholders = &placeholders;
+        total.tables = &tables;
+        total.users = &users;
+        total.pins = &pins;
+    }
+    ~FullProject()
+    {
+        qDeleteAll(nodes);
+        qDeleteAll(tables);
+    }
+    FullProject(const FullProject &) = delete;
+    FullProject &operator=(const FullProject &) = delete;
+
+    QMap<int, NodeInfo *> nodes;
+    QMap<QString, NodeFileInfo> files;
+    QMap<QString, NodeFileInfo> placeholders;
+    QMap<int, TableInfo *> tables;
+    QMap<int, UsersInfo> users;
+    PinsFileMap pins;
+    TotalInfo total;
+};
+
 // Sees what its own tables would see when the project is saved.
 class ProbeHandler : public DatabaseIOHandler
 {
@@ -65,6 +146,7 @@ class TestDBManagerSave : public QObject
 private slots:
     void cleanupTestCase();
     void saveAndOpenAgain();
+    void fullProjectRows();
     void failedSaveKeepsTheStoredProject();
     void handlersSaveAfterTheProject();
     void textsFillTheirColumnsExactly();
@@ -132,6 +214,53 @@ void TestDBManagerSave::saveAndOpenAgain()
     QCOMPARE(info.makeInfo.destination, QString("/made"));
     QCOMPARE(info.keyValues.value("NotificationText").toString(), QString("Bye"));
     QCOMPARE(info.keyValues.value("ProjectCreator").toString(), QString("anna"));
+}
+
+void TestDBManagerSave::fullProjectRows()
+{
+    const QString path = newFile("full.dbi");
+    QVERIFY(!path.isEmpty());
+    FullProject project;
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QSignalSpy progress(&manager, &DBManager::SaveProgress);
+    QVERIFY2(manager.DoSave("Saving", project.total, &root, path, false), qPrintable(m_error));
+    QList<int> values;
+    for (const QList<QVariant> &signal : qAsConst(progress))
+        values << signal.at(0).toInt();
+    QCOMPARE(values.first(), 5);
+    QCOMPARE(values.last(), 100);
+    QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
+
+    const QStringList counted{"NODE", "NODE_FILE", "USERS_INFO", "USERS_PERMS", "SEARCH_OPTIONS", "MAKE_PROJECT",
+                              "PROJECT_DATA", "PINS", "PROG_TABLE", "PROG_TABLE_DATA_40", "PROG_TABLE_DATA_4_2_0"};
+    QMap<QString, int> counts;
+    {
+        ProjectDbTestFile file(path);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        for (const QString &table : counted)
+            counts.insert(table, file.rowCount(table));
+        QCOMPARE(counts.value("NODE"), 3);
+        QCOMPARE(file.column("SELECT ID FROM NODE_FILE ORDER BY ID"), QVariantList({1, 2}));
+        QCOMPARE(file.column("SELECT ID FROM USERS_PERMS ORDER BY ID"), QVariantList({1, 2, 3}));
+        QCOMPARE(file.column("SELECT ID FROM SEARCH_OPTIONS ORDER BY ID"), QVariantList({0, 1}));
+        QCOMPARE(file.column("SELECT ID FROM MAKE_PROJECT ORDER BY ID"), QVariantList({1, 2}));
+        const QVariantList packed = file.column("SELECT search_options FROM PROJECT_DATA");
+        QCOMPARE(packed.size(), 1);
+        QVERIFY2(packed.first().toString().startsWith("SEARCH_OPTS_V6_|_"), qPrintable(packed.first().toString()));
+        QCOMPARE(counts.value("PINS"), 3);
+        // Row 0 of a data table holds the column names, row 1 the cell.
+        QCOMPARE(counts.value("PROG_TABLE_DATA_40"), 2);
+        QCOMPARE(counts.value("PROG_TABLE_DATA_4_2_0"), 2);
+    }
+
+    progress.clear();
+    QVERIFY2(manager.DoSave("Saving", project.total, &root, path, false), qPrintable(m_error));
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    ProjectDbTestFile file(path);
+    for (const QString &table : counted)
+        QCOMPARE(file.rowCount(table), counts.value(table));
 }
 
 void TestDBManagerSave::failedSaveKeepsTheStoredProject()
