@@ -2,8 +2,10 @@
 
 #include "dbupdatecommand.h"
 #include "nolu_view_global.h"
+#include "usersinfo.h"
 
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QThread>
@@ -51,6 +53,10 @@ public:
     bool AnalyzeFileObjects(const QString &fileId, QList<QUuid> &objects, bool synchronise, int &highestId,
                             QString *error, QSqlDatabase *database = nullptr);
     bool WriteFileObjects(const QUuid &file, QList<QUuid> &objects, QString *error, bool synchronise);
+
+    // USERS_INFO of the database opened last, passwords in plain text when asked; the map is not
+    // emptied first. The highest identifier read goes to highestId when given.
+    bool ReadUsers(QMap<int, UsersInfo> *users, bool unscramble, QString *error, int *highestId = nullptr);
 
     static QString LoadMessage(const QString &table, const QSqlQuery &query);
     static QString FillMessage(const QString &table, const QSqlQuery &query);

@@ -120,16 +120,16 @@ void readPages(const QByteArray &bytes, QMap<int, int> &pages)
 
 } // namespace
 
-bool DBManager::LoadUsers(QMap<int, UsersInfo> *users, bool unscramble)
+bool DBManagerThread::ReadUsers(QMap<int, UsersInfo> *users, bool unscramble, QString *error, int *highestId)
 {
-    AddReport("DBUserStart");
-    QSqlQuery query(QSqlDatabase::database());
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select * from USERS_INFO"))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("USERS_INFO"), query));
+        if (error)
+            *error = LoadMessage(QStringLiteral("USERS_INFO"), query);
         return false;
     }
-    highestUserId = 0;
+    int highest = 0;
     while (query.next()) {
         UsersInfo user;
         user.id = query.value(0).toInt();
@@ -138,7 +138,20 @@ bool DBManager::LoadUsers(QMap<int, UsersInfo> *users, bool unscramble)
         if (unscramble)
             UnscrambleText(user.password);
         (*users)[user.id] = user;
-        highestUserId = qMax(highestUserId, user.id);
+        highest = qMax(highest, user.id);
+    }
+    if (highestId)
+        *highestId = highest;
+    return true;
+}
+
+bool DBManager::LoadUsers(QMap<int, UsersInfo> *users, bool unscramble)
+{
+    AddReport("DBUserStart");
+    QString error;
+    if (!worker.ReadUsers(users, unscramble, &error, &highestUserId)) {
+        ReportError(errorTitle, error);
+        return false;
     }
     AddReport("DBUserDone");
     return true;
