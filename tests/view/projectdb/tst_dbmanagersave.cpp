@@ -3,6 +3,7 @@
 #include "dbmanager.h"
 #include "nodeinfo.h"
 #include "nolutestsupport.h"
+#include "projectdbfunctions.h"
 #include "projectdbtestfile.h"
 #include "projectstate.h"
 #include "searchresult.h"
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -121,6 +123,34 @@ struct FullProject
     TotalInfo total;
 };
 
+// Every row of a table in a stable order, the values as the driver gives them; scrambled passwords,
+// salted anew by each save, as their plain text.
+QList<QVariantList> allRows(ProjectDbTestFile &file, const QString &table)
+{
+    QList<QVariantList> rows;
+    QSqlQuery query(file.database());
+    if (!query.exec(QStringLiteral("SELECT * FROM ") + table))
+        return {{QStringLiteral("cannot read"), table}};
+    while (query.next()) {
+        QVariantList row;
+        for (int column = 0; column < query.record().count(); ++column) {
+            const QString name = query.record().fieldName(column).toLower();
+            if (name == QLatin1String("pass") || name == QLatin1String("userpassword")) {
+                QString plain = query.value(column).toString().trimmed();
+                UnscrambleText(plain);
+                row << plain;
+            } else {
+                row << query.value(column);
+            }
+        }
+        rows << row;
+    }
+    std::sort(rows.begin(), rows.end(), [](const QVariantList &a, const QVariantList &b) {
+        return a.value(0).toString() < b.value(0).toString();
+    });
+    return rows;
+}
+
 // Sees what its own tables would see when the project is saved.
 class ProbeHandler : public DatabaseIOHandler
 {
@@ -147,6 +177,7 @@ private slots:
     void cleanupTestCase();
     void saveAndOpenAgain();
     void fullProjectRows();
+    void openAndSaveKeepsEveryRow();
     void failedSaveKeepsTheStoredProject();
     void handlersSaveAfterTheProject();
     void textsFillTheirColumnsExactly();
@@ -261,6 +292,60 @@ void TestDBManagerSave::fullProjectRows()
     ProjectDbTestFile file(path);
     for (const QString &table : counted)
         QCOMPARE(file.rowCount(table), counts.value(table));
+}
+
+void TestDBManagerSave::openAndSaveKeepsEveryRow()
+{
+    const QString first = newFile("opened.dbi");
+    const QString second = newFile("saved again.dbi");
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    {
+        FullProject project;
+        project.total.info.projectId = QStringLiteral("P-9");
+        // A file without an identifier gets a new one when it is opened.
+        project.total.info.projectUid = Ruv::CreateRandomId();
+        project.total.info.keyValues = {{"ProjectCreator", "anna"}};
+        ProjectState state;
+        state.description = QStringLiteral("Draft");
+        project.total.info.states = {state};
+        QStringList categories{"Plans", "Letters"};
+        QMap<int, KeywordInfo> keywords{{1, KeywordInfo("north", false)}, {4, KeywordInfo("south", true)}};
+        project.total.categories = &categories;
+        project.total.keywords = &keywords;
+        project.files[QStringLiteral("a.pdf")].Keywords = {4};
+        DBManager manager(nullptr, nullptr, &m_error);
+        QVERIFY2(manager.SaveProject("Saving", project.total, &root, first, false, false), qPrintable(m_error));
+    }
+    DBManager manager(nullptr, nullptr, &m_error);
+    ProjectInfo info;
+    QVERIFY2(manager.OpenProject(eumSilent, info, first, "Title", false, false, nullptr, false, nullptr),
+             qPrintable(m_error));
+    TotalInfo total;
+    manager.FillTotalInfo(total);
+    total.info = info;
+    QVERIFY2(manager.SaveProject("Saving", total, &root, second, false, false), qPrintable(m_error));
+
+    ProjectDbTestFile opened(first);
+    ProjectDbTestFile saved(second);
+    QVERIFY2(opened.isValid() && saved.isValid(), qPrintable(opened.error() + saved.error()));
+    const QStringList tables = opened.tables();
+    QCOMPARE(saved.tables(), tables);
+    for (const QString &table : tables) {
+        const QList<QVariantList> before = allRows(opened, table);
+        const QList<QVariantList> after = allRows(saved, table);
+        QCOMPARE(after.size(), before.size());
+        for (int row = 0; row < before.size(); ++row) {
+            for (int column = 0; column < before.at(row).size(); ++column)
+                QVERIFY2(after.at(row).at(column) == before.at(row).at(column),
+                         qPrintable(QString("%1 row %2 column %3: %4 became %5")
+                                        .arg(table)
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(before.at(row).at(column).toString(), after.at(row).at(column).toString())));
+        }
+    }
 }
 
 void TestDBManagerSave::failedSaveKeepsTheStoredProject()
