@@ -3,6 +3,7 @@
 #include "dbmanager.h"
 #include "dbmanagerthread.h"
 #include "fbengine.h"
+#include "pinobject.h"
 #include "totalinfo.h"
 
 #include <benchmark/benchmark.h>
@@ -143,7 +144,21 @@ void BM_OpenProject(benchmark::State &state)
                                      nullptr);
         benchmark::DoNotOptimize(info);
     }
-    state.counters["loaded"] = loaded ? 1 : 0;
+    if (!loaded) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    // What the last open really holds, so that a load stopping early cannot pass for a fast one.
+    TotalInfo total;
+    manager.FillTotalInfo(total);
+    int pins = 0;
+    for (const PinsMap &pages : qAsConst(*total.pins)) {
+        for (const QList<PinObject> &page : pages)
+            pins += page.size();
+    }
+    state.counters["nodes"] = total.nodes->size();
+    state.counters["files"] = total.files->size();
+    state.counters["pins"] = pins;
     peakMemory(state);
 }
 BENCHMARK(BM_OpenProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
