@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbupdatecommand.h"
+#include "itemfontinfo.h"
 #include "nolu_view_global.h"
 #include "usersinfo.h"
 
@@ -57,6 +58,10 @@ public:
     // USERS_INFO of the database opened last, passwords in plain text when asked; the map is not
     // emptied first. The highest identifier read goes to highestId when given.
     bool ReadUsers(QMap<int, UsersInfo> *users, bool unscramble, QString *error, int *highestId = nullptr);
+    // The project's font templates, by name, and the items' own fonts, by item ID; a family that is
+    // not installed becomes the standard one.
+    bool ReadFontTemplates(QMap<QString, ItemFontInfo> &templates, QString &error);
+    bool ReadFontTemplatesCustom(QMap<int, ItemFontInfo> &fonts, QString &error);
 
     static QString LoadMessage(const QString &table, const QSqlQuery &query);
     static QString FillMessage(const QString &table, const QSqlQuery &query);

@@ -298,12 +298,12 @@ void DBManager::SaveLocalFontTemplates()
     settings->endArray();
 }
 
-bool DBManager::LoadFontTemplatesProject(QMap<QString, ItemFontInfo> &templates)
+bool DBManagerThread::ReadFontTemplates(QMap<QString, ItemFontInfo> &templates, QString &error)
 {
-    QSqlQuery query(QSqlDatabase::database());
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select * from FONT_TEMPLATES"))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("FONT_TEMPLATES"), query));
+        error = LoadMessage(QStringLiteral("FONT_TEMPLATES"), query);
         return false;
     }
     const QStringList families = QFontDatabase().families();
@@ -311,22 +311,40 @@ bool DBManager::LoadFontTemplatesProject(QMap<QString, ItemFontInfo> &templates)
         const ItemFontInfo font = readFontRow(query, true, families);
         templates[font.FontTemplate] = font;
     }
-    AddStandardFontTemplates(templates);
+    DBManager::AddStandardFontTemplates(templates);
     return true;
 }
 
-bool DBManager::LoadFontTemplatesCustom(QMap<int, ItemFontInfo> &fonts)
+bool DBManagerThread::ReadFontTemplatesCustom(QMap<int, ItemFontInfo> &fonts, QString &error)
 {
-    QSqlQuery query(QSqlDatabase::database());
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select * from FONT_TEMPLATES_CUSTOM"))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("FONT_TEMPLATES_CUSTOM"), query));
+        error = LoadMessage(QStringLiteral("FONT_TEMPLATES_CUSTOM"), query);
         return false;
     }
     const QStringList families = QFontDatabase().families();
     while (query.next())
         fonts[query.value(0).toInt()] = readFontRow(query, false, families);
     return true;
+}
+
+bool DBManager::LoadFontTemplatesProject(QMap<QString, ItemFontInfo> &templates)
+{
+    QString error;
+    if (worker.ReadFontTemplates(templates, error))
+        return true;
+    ReportError(errorTitle, error);
+    return false;
+}
+
+bool DBManager::LoadFontTemplatesCustom(QMap<int, ItemFontInfo> &fonts)
+{
+    QString error;
+    if (worker.ReadFontTemplatesCustom(fonts, error))
+        return true;
+    ReportError(errorTitle, error);
+    return false;
 }
 
 bool DBManager::SaveProjectFontTemplates(const QMap<QString, ItemFontInfo> *templates)
