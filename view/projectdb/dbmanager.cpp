@@ -501,6 +501,33 @@ bool DBManager::CreatePinColumnTables(const QList<PinColumns> &pinColumns)
     return true;
 }
 
+bool DBManager::ExportPinColumns(const QString &projectNumber, const QList<PinColumns> &pinColumns,
+                                 const QString &path)
+{
+    active = true;
+    bool exported = false;
+    {
+        QSqlDatabase database;
+        if (!OpenDB(database, path, true)) {
+            database = QSqlDatabase();
+            CloseDB();
+            return false;
+        }
+        exported = CreatePinColumnTables(pinColumns) && database.transaction() && SaveDBETablesStates(pinColumns)
+                   && SaveDBEEditors(pinColumns) && SaveDBETooltips(pinColumns) && SaveDBETopics(pinColumns)
+                   && SaveDBEArgs(pinColumns) && SaveDBEEditorTopics(pinColumns) && SaveDBEResponses(pinColumns)
+                   && SaveDBEProjectNumber(projectNumber) && database.commit();
+        if (!exported && database.isOpen())
+            database.rollback();
+        database.close();
+    }
+    CloseDB();
+    if (exported)
+        SetReadOnly(path, true);
+    active = false;
+    return exported;
+}
+
 bool DBManager::ClearTables(bool districts, bool shapes, bool users)
 {
     QStringList tables{"ARG_COL_TOOLTIPS", "IMPORT_COLS", "ADDRESS_DIFFS", "ADDRESS_NOMATCH", "HOUSE_NOMATCH",

@@ -256,6 +256,8 @@ public:
 
     bool CreateProgTables(const TableInfo *table);
     bool CreatePinColumnTables(const QList<PinColumns> &pinColumns);
+    // Writes the pin column lists into the side file, which is read-only afterwards.
+    bool ExportPinColumns(const QString &projectNumber, const QList<PinColumns> &pinColumns, const QString &path);
     bool ClearTables(bool districts, bool shapes, bool users = true);
 
     bool FillProcessStates(const QList<ProjectState> &states);

@@ -149,10 +149,12 @@ void splitComment(const QString &text, PinObjection &objection)
     objection.strDescription = text.mid(separator + CommentSeparator.size());
 }
 
-QString sideName(const char *family, const PinColumns &columns, bool reading)
+// Lists of older files have no state (-1) and their tables no state part; the writers use the
+// same names as the creation, so that such a list can be written back and read again.
+QString sideName(const char *family, const PinColumns &columns)
 {
     QString name = QLatin1String(family) + QString::number(columns.iTableID);
-    if (!reading || columns.iStateID != -1)
+    if (columns.iStateID != -1)
         name += QStringLiteral("_%1").arg(columns.iStateID);
     return name;
 }
@@ -465,7 +467,7 @@ bool DBManager::LoadDBETablesStates(QSqlDatabase &database, QList<PinColumns> &l
 bool DBManager::readSideTable(const char *family, const PinColumns &columns, QSqlQuery &query)
 {
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("select * from ") + sideName(family, columns, true)))
+    if (query.exec(QStringLiteral("select * from ") + sideName(family, columns)))
         return true;
     QString name = QLatin1String(family);
     name.chop(1);
@@ -580,11 +582,11 @@ bool DBManager::insertSideRows(const char *family, const PinColumns &columns, co
                                const QList<QVariantList> &values)
 {
     QString error;
-    if (insertRows(sideName(family, columns, false), names, values, error))
+    if (insertRows(sideName(family, columns), names, values, error))
         return true;
     QString name = QLatin1String(family);
     name.chop(1);
-    ReportError(errorTitle, error.replace(sideName(family, columns, false), name));
+    ReportError(errorTitle, error.replace(sideName(family, columns), name));
     return false;
 }
 

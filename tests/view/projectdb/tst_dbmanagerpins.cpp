@@ -66,6 +66,7 @@ private slots:
     void sideFileSaveRefusesOtherFiles();
     void sideFilesOfAProjectWithPinsApart();
     void argumentSideFileRoundTrip();
+    void exportPinColumns();
     void projectSaveAndOpen_data();
     void projectSaveAndOpen();
 
@@ -344,6 +345,60 @@ void TestDbManagerPins::argumentSideFileRoundTrip()
     const QList<QStringList> expected{topics,    arguments, objectors, texts,     arguments,
                                       objectors, editorTopics, responses, arguments, objectors};
     QCOMPARE(loaded.lOwnColumns, expected);
+}
+
+void TestDbManagerPins::exportPinColumns()
+{
+    const QString path = m_folder.filePath(QStringLiteral("export_arg.dbe"));
+    {
+        ProjectDbTestFile file(path, 8192, false);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+    }
+    const QStringList topics{"noise"}, objectors{"ben"}, arguments{"loud"}, texts{"too loud"}, responses{"no"};
+    PinColumns stated;
+    stated.iTableID = 5;
+    stated.iStateID = 1;
+    stated.strTableName = QStringLiteral("Objections");
+    stated.mapEditorTopics.insert(QStringLiteral("anna"), topics);
+    stated.lTopicColumns = {&topics, &arguments, &objectors};
+    stated.lArgColumns = {&texts, &arguments, &objectors};
+    stated.lResponseColumns = {&responses, &arguments, &objectors};
+    stated.pEditorTopicColumn = &topics;
+    // The list of an older file, whose tables have no state: exported again, it must read back.
+    PinColumns stateless = stated;
+    stateless.iTableID = 6;
+    stateless.iStateID = -1;
+    DBManager manager(nullptr, nullptr, &m_error);
+    m_error.clear();
+    QVERIFY2(manager.ExportPinColumns(QStringLiteral("0815"), {stated, stateless}, path), qPrintable(m_error));
+    QVERIFY(!manager.IsActive());
+    {
+        ProjectDbTestFile file(path);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        QCOMPARE(file.tables(), QStringList({"ARGS_5_1", "ARGS_6", "EDITOR_5_1", "EDITOR_6", "EDITOR_TOPICS_5_1",
+                                             "EDITOR_TOPICS_6", "PROG_TBL_STATE_INFO", "PROJ_NUM", "RESPONSES_5_1",
+                                             "RESPONSES_6", "TOOLTIPS_5_1", "TOOLTIPS_6", "TOPICS_5_1",
+                                             "TOPICS_6"}));
+        QCOMPARE(file.column("SELECT trim(proj_num) FROM PROJ_NUM"), QVariantList{"0815"});
+        QCOMPARE(file.rowCount("EDITOR_6"), 1);
+        QVERIFY(!file.execute({"INSERT INTO PROJ_NUM (ID, proj_num) VALUES (2, 'x')"}));
+        QCOMPARE(file.rowCount("PROJ_NUM"), 1);
+    }
+    QList<PinColumns> read;
+    QVERIFY2(manager.LoadDBE(path, &read), qPrintable(m_error));
+    QCOMPARE(read.size(), 2);
+    for (const PinColumns &loaded : qAsConst(read)) {
+        QCOMPARE(loaded.mapEditorTopics.value("anna"), topics);
+        QCOMPARE(loaded.lOwnColumns.size(), 10);
+        QCOMPARE(loaded.lOwnColumns.at(3), texts);
+    }
+    QCOMPARE(read.at(1).iStateID, -1);
+
+    // A file that cannot be opened is reported and leaves the manager idle.
+    m_error.clear();
+    QVERIFY(!manager.ExportPinColumns(QStringLiteral("0815"), {stated}, m_folder.filePath("missing/x_arg.dbe")));
+    QVERIFY(!m_error.isEmpty());
+    QVERIFY(!manager.IsActive());
 }
 
 void TestDbManagerPins::projectSaveAndOpen_data()
