@@ -1024,19 +1024,30 @@ bool DBManager::FillProjectTable(const TotalInfo &total, QString &error)
     if (!insertRows(QStringLiteral("PROJECT_DATA"), columns, values, error))
         return false;
 
+    return fillMakeRecords(info.makeInfo, &info.publishInfo, error);
+}
+
+bool DBManager::fillMakeRecords(const MakeProjectInfo &make, const MakeProjectInfo *publish, QString &error)
+{
+    const auto flag = [](bool on) { return QVariant(on ? 1 : 0); };
+    const QVariant none(QVariant::Int);
     unsigned makeProps = 0;
-    unsigned publishProps = 0;
-    info.makeInfo.GetValues(makeProps, false);
-    info.publishInfo.GetValues(publishProps, false);
+    make.GetValues(makeProps, false);
+    // Record 1 carries the flags of both; record 2 only the publishing destination.
+    QList<QVariantList> values{{1}, {make.destination}, {makeProps}, {none}, {flag(make.editFlags.f6)}, {none}};
+    if (publish) {
+        unsigned publishProps = 0;
+        publish->GetValues(publishProps, false);
+        values[3] = {publishProps};
+        values[5] = {flag(publish->editFlags.f6)};
+        values[0] << 2;
+        values[1] << publish->destination;
+        for (int column = 2; column < values.size(); ++column)
+            values[column] << none;
+    }
     return insertRows(QStringLiteral("MAKE_PROJECT"),
                       {"ID", "destination", "PROPS", "PROPS_PUBLISH", "pins_excluded", "pins_excluded_publish"},
-                      {{1, 2},
-                       {info.makeInfo.destination, info.publishInfo.destination},
-                       {makeProps, QVariant(QVariant::Int)},
-                       {publishProps, QVariant(QVariant::Int)},
-                       {flag(info.makeInfo.editFlags.f6), QVariant(QVariant::Int)},
-                       {flag(info.publishInfo.editFlags.f6), QVariant(QVariant::Int)}},
-                      error);
+                      values, error);
 }
 
 bool DBManager::FillItemInfo(ItemInfo *item, const QMap<int, QMap<int, int>> &permissions, bool useFont,

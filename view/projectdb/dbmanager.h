@@ -258,6 +258,12 @@ public:
     bool CreatePinColumnTables(const QList<PinColumns> &pinColumns);
     // Writes the pin column lists into the side file, which is read-only afterwards.
     bool ExportPinColumns(const QString &projectNumber, const QList<PinColumns> &pinColumns, const QString &path);
+    // Made projects, category import and user listing over another project file: MAKE_PROJECT,
+    // PROJECT_DATA_KV, CATEGORIES, USERS_INFO, PROJECT_DATA.
+    bool AddMadeProjectInfo(const QString &path, const MakeProjectInfo &make, const MakeProjectInfo *publish,
+                            const QMap<QString, QVariant> *keyValues);
+    QStringList ImportProjectCategories(const QString &path);
+    bool GetProjectUsers(const QString &path, QMap<int, UsersInfo> *users, bool &loginRequired);
     bool ClearTables(bool districts, bool shapes, bool users = true);
 
     bool FillProcessStates(const QList<ProjectState> &states);
@@ -322,6 +328,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool fillMakeRecords(const MakeProjectInfo &make, const MakeProjectInfo *publish, QString &error);
     void ReportError(const QString &title, const QString &text);
     void StartReport();
     void AddReport(const char *label);

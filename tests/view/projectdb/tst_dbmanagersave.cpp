@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -178,6 +181,11 @@ private slots:
     void saveAndOpenAgain();
     void fullProjectRows();
     void openAndSaveKeepsEveryRow();
+    void madeProjectInfo_data();
+    void madeProjectInfo();
+    void categoriesOfAnotherProject();
+    void usersOfAnotherProject_data();
+    void usersOfAnotherProject();
     void failedSaveKeepsTheStoredProject();
     void handlersSaveAfterTheProject();
     void textsFillTheirColumnsExactly();
@@ -346,6 +354,116 @@ void TestDBManagerSave::openAndSaveKeepsEveryRow()
                                         .arg(before.at(row).at(column).toString(), after.at(row).at(column).toString())));
         }
     }
+}
+
+void TestDBManagerSave::madeProjectInfo_data()
+{
+    QTest::addColumn<bool>("withPublish");
+    QTest::addColumn<bool>("withKeyValues");
+    QTest::newRow("make record only") << false << false;
+    QTest::newRow("publish record and key values") << true << true;
+}
+
+void TestDBManagerSave::madeProjectInfo()
+{
+    QFETCH(bool, withPublish);
+    QFETCH(bool, withKeyValues);
+    const QString path = newFile(QStringLiteral("made%1%2.dbi").arg(withPublish).arg(withKeyValues));
+    QVERIFY(!path.isEmpty());
+    SavedProject project;
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+
+    MakeProjectInfo make;
+    make.destination = QStringLiteral("/made/again");
+    make.editFlags.f6 = false;
+    MakeProjectInfo publish;
+    publish.destination = QStringLiteral("/published");
+    publish.editFlags.f6 = true;
+    const QMap<QString, QVariant> keyValues{{"ProjectModifier", "ben"}};
+    QVERIFY2(manager.AddMadeProjectInfo(path, make, withPublish ? &publish : nullptr,
+                                        withKeyValues ? &keyValues : nullptr),
+             qPrintable(m_error));
+    QVERIFY(!manager.IsActive());
+
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.column("SELECT ID FROM MAKE_PROJECT ORDER BY ID"),
+             withPublish ? QVariantList({1, 2}) : QVariantList{1});
+    QCOMPARE(file.column("SELECT trim(destination) FROM MAKE_PROJECT ORDER BY ID"),
+             withPublish ? QVariantList({"/made/again", "/published"}) : QVariantList{"/made/again"});
+    QCOMPARE(file.column("SELECT pins_excluded FROM MAKE_PROJECT WHERE ID = 1"), QVariantList{0});
+    // Given keys join the stored ones.
+    QVariantList keys{"NotificationText", "ProjectCreator"};
+    if (withKeyValues)
+        keys << "ProjectModifier";
+    QCOMPARE(file.column("SELECT trim(\"KEY\") FROM PROJECT_DATA_KV ORDER BY 1"), keys);
+}
+
+void TestDBManagerSave::categoriesOfAnotherProject()
+{
+    const QString path = newFile("categories.dbi");
+    QVERIFY(!path.isEmpty());
+    SavedProject project;
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(manager.ImportProjectCategories(path), project.categories);
+    QCOMPARE(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+    QVERIFY(!manager.IsActive());
+
+    m_error.clear();
+    QVERIFY(manager.ImportProjectCategories(m_folder.filePath("missing.dbi")).isEmpty());
+    QVERIFY(m_error.isEmpty());
+    QVERIFY(!manager.IsActive());
+}
+
+void TestDBManagerSave::usersOfAnotherProject_data()
+{
+    QTest::addColumn<bool>("withUsers");
+    QTest::newRow("two users") << true;
+    QTest::newRow("no users") << false;
+}
+
+void TestDBManagerSave::usersOfAnotherProject()
+{
+    QFETCH(bool, withUsers);
+    const QString path = newFile(QStringLiteral("users%1.dbi").arg(withUsers));
+    QVERIFY(!path.isEmpty());
+    FullProject project;
+    if (!withUsers)
+        project.users.clear();
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-2);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QMap<int, UsersInfo> users;
+    bool loginRequired = !withUsers;
+    QVERIFY2(manager.GetProjectUsers(path, &users, loginRequired), qPrintable(m_error));
+    QCOMPARE(loginRequired, withUsers);
+    QCOMPARE(users.keys(), withUsers ? QList<int>({3, 4}) : QList<int>());
+    if (withUsers) {
+        QCOMPARE(users.value(4).name, QString("ben"));
+        QCOMPARE(users.value(4).password, QString("pw2"));
+    }
+    QCOMPARE(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+
+    m_error.clear();
+    QVERIFY(!manager.GetProjectUsers(m_folder.filePath("missing.dbi"), &users, loginRequired));
+    QVERIFY(!m_error.isEmpty());
+    QVERIFY(!loginRequired);
 }
 
 void TestDBManagerSave::failedSaveKeepsTheStoredProject()

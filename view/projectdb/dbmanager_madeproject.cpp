@@ -1,0 +1,91 @@
+#include "dbmanager.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+bool DBManager::AddMadeProjectInfo(const QString &path, const MakeProjectInfo &make, const MakeProjectInfo *publish,
+                                   const QMap<QString, QVariant> *keyValues)
+{
+    active = true;
+    bool written = false;
+    {
+        QSqlDatabase database;
+        if (!OpenDB(database, path, true)) {
+            database = QSqlDatabase();
+            CloseDB();
+            return false;
+        }
+        QString error;
+        written = database.transaction()
+                  && execStatement(QStringLiteral("MAKE_PROJECT"), QStringLiteral("DELETE FROM MAKE_PROJECT"),
+                                   "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3");
+        if (written && !fillMakeRecords(make, publish, error)) {
+            ReportError(errorTitle, error);
+            written = false;
+        }
+        written = written && (!keyValues || SaveProjectDataKV(*keyValues)) && database.commit();
+        if (!written && database.isOpen())
+            database.rollback();
+        database.close();
+    }
+    CloseDB();
+    active = false;
+    return written;
+}
+
+QStringList DBManager::ImportProjectCategories(const QString &path)
+{
+    // Reading another project must not make it look changed.
+    const QDateTime modified = QFileInfo(path).lastModified();
+    active = true;
+    QStringList list;
+    {
+        QSqlDatabase database;
+        if (OpenDB(database, path, false)) {
+            LoadCategories(list, false);
+            database.close();
+        }
+        database = QSqlDatabase();
+    }
+    CloseDB();
+    SetProjectFileTime(path, modified, false);
+    active = false;
+    return list;
+}
+
+bool DBManager::GetProjectUsers(const QString &path, QMap<int, UsersInfo> *users, bool &loginRequired)
+{
+    const QDateTime modified = QFileInfo(path).lastModified();
+    loginRequired = false;
+    QMap<int, UsersInfo> own;
+    QMap<int, UsersInfo> *target = users ? users : &own;
+    bool read = false;
+    {
+        QSqlDatabase database;
+        if (!OpenDB(database, path, true)) {
+            database = QSqlDatabase();
+            CloseDB();
+            return false;
+        }
+        // The users of another file leave the highest user id of the loaded project alone.
+        QString error;
+        read = worker.ReadUsers(target, true, &error);
+        if (!read) {
+            ReportError(errorTitle, error);
+        } else {
+            QSqlQuery query(database);
+            read = query.exec(QStringLiteral("select ID from PROJECT_DATA where ID = 1")) && query.next();
+            if (!read)
+                ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("PROJECT_DATA"), query));
+        }
+        database.close();
+    }
+    CloseDB();
+    SetProjectFileTime(path, modified, false);
+    // A project with users asks who is working.
+    loginRequired = read && !target->isEmpty();
+    return read;
+}
