@@ -264,6 +264,10 @@ public:
                             const QMap<QString, QVariant> *keyValues);
     QStringList ImportProjectCategories(const QString &path);
     bool GetProjectUsers(const QString &path, QMap<int, UsersInfo> *users, bool &loginRequired);
+    // Rewrites the file paths, participants, galleries and objection cells of a copied project
+    // relative to the copy's folder.
+    bool ConvertToMadeProject(const QString &path, TotalInfo &total, const QMap<QString, QString> *galleryFolders,
+                              bool dropGeo, bool dropDistrict);
     bool ClearTables(bool districts, bool shapes, bool users = true);
 
     bool FillProcessStates(const QList<ProjectState> &states);

@@ -1,5 +1,7 @@
 #include "dbmanager.h"
 
+#include "tableinfo.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -88,4 +90,50 @@ bool DBManager::GetProjectUsers(const QString &path, QMap<int, UsersInfo> *users
     // A project with users asks who is working.
     loginRequired = read && !target->isEmpty();
     return read;
+}
+
+bool DBManager::ConvertToMadeProject(const QString &path, TotalInfo &total,
+                                     const QMap<QString, QString> *galleryFolders, bool dropGeo, bool dropDistrict)
+{
+    const QString root = QFileInfo(path).absolutePath();
+    active = true;
+    bool converted = false;
+    {
+        QSqlDatabase database;
+        if (!OpenDB(database, path, true)) {
+            database = QSqlDatabase();
+            CloseDB();
+            return false;
+        }
+        // The data tables are written anew, as by a whole save; their definitions are committed first.
+        bool ready = !total.tables || CheckDataTableNames(*total.tables);
+        ready = ready && dropProgTables(database);
+        if (ready && total.tables) {
+            for (const TableInfo *table : qAsConst(*total.tables)) {
+                if (!(ready = CreateProgTables(table)))
+                    break;
+            }
+        }
+        if (ready && database.transaction()) {
+            pageFileCounter = 0;
+            converted = true;
+            for (const char *table : {"NODE_FILE", "PARTICIPANT", "GALLERY", "MARK_INFO"}) {
+                const QString name = QLatin1String(table);
+                if (!(converted = execStatement(name, QStringLiteral("DELETE FROM ") + name,
+                                                "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3")))
+                    break;
+            }
+            converted = converted && SaveNodeFiles(total, &root) && SaveParticipants(total, &root)
+                        && SaveGallery(total, galleryFolders, &root)
+                        && (!total.tables
+                            || (SaveImportValues(total, dropGeo, dropDistrict, &root) && SaveMarkInfo(total, &root)))
+                        && database.commit();
+            if (!converted)
+                database.rollback();
+        }
+        database.close();
+    }
+    CloseDB();
+    active = false;
+    return converted;
 }

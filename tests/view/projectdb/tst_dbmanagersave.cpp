@@ -186,6 +186,7 @@ private slots:
     void categoriesOfAnotherProject();
     void usersOfAnotherProject_data();
     void usersOfAnotherProject();
+    void madeProjectCopy();
     void failedSaveKeepsTheStoredProject();
     void handlersSaveAfterTheProject();
     void textsFillTheirColumnsExactly();
@@ -464,6 +465,37 @@ void TestDBManagerSave::usersOfAnotherProject()
     QVERIFY(!manager.GetProjectUsers(m_folder.filePath("missing.dbi"), &users, loginRequired));
     QVERIFY(!m_error.isEmpty());
     QVERIFY(!loginRequired);
+}
+
+void TestDBManagerSave::madeProjectCopy()
+{
+    const QString path = newFile("made copy.dbi");
+    QVERIFY(!path.isEmpty());
+    const QString folder = QFileInfo(path).absolutePath();
+    FullProject project;
+    project.files[QStringLiteral("a.pdf")].FilePath = folder + QStringLiteral("/Sub/a.pdf");
+    project.files[QStringLiteral("b.tif")].FilePath = QStringLiteral("/elsewhere/b.tif");
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+
+    // Converting twice must not add rows: the data tables and file rows are replaced.
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY2(manager.ConvertToMadeProject(path, project.total, nullptr, false, false), qPrintable(m_error));
+        QVERIFY(!manager.IsActive());
+        ProjectDbTestFile file(path);
+        QCOMPARE(file.column("SELECT trim(name) FROM NODE_FILE ORDER BY ID"),
+                 QVariantList({"/Sub/a.pdf", "/elsewhere/b.tif"}));
+        QCOMPARE(file.rowCount("NODE"), 3);
+        QCOMPARE(file.rowCount("PROG_TABLE_DATA_40"), 2);
+        QCOMPARE(file.rowCount("PROG_TABLE_DATA_4_2_0"), 2);
+    }
+
+    m_error.clear();
+    QVERIFY(!manager.ConvertToMadeProject(m_folder.filePath("missing.dbi"), project.total, nullptr, false, false));
+    QVERIFY(!m_error.isEmpty());
+    QVERIFY(!manager.IsActive());
 }
 
 void TestDBManagerSave::failedSaveKeepsTheStoredProject()
