@@ -1,6 +1,7 @@
 #include "dozdriverqueryfactory.h"
 
 #include "dozmessagelogger.h"
+#include "dozsqlhelpers.h"
 
 #include <QRandomGenerator64>
 #include <QSqlDatabase>
@@ -31,6 +32,23 @@ void DozDriverQueryFactory::SetLastError(const QString &text)
 {
     m_lastError = text;
     DozAddSqlError(text);
+}
+
+QString DozDriverQueryFactory::MakeSelectQueryString(const QString &source, const QString &fieldList,
+                                                     const QString &join, const QString &where, int limit) const
+{
+    QString statement = QStringLiteral("SELECT ");
+    if (limit != -1)
+        statement += MakeLimitRecordString(limit);
+    statement += fieldList + QStringLiteral(" FROM ") + source;
+    if (!join.isEmpty())
+        statement += join;
+    if (!where.isEmpty()) {
+        if (!Ruv::StartsWithWhereKeyword(where))
+            statement += QStringLiteral(" WHERE ");
+        statement += QLatin1Char(' ') + where;
+    }
+    return statement;
 }
 
 std::unique_ptr<QSqlQuery> DozDriverQueryFactory::MakeUpdateQuery(QSqlDatabase &database, const QString &table,

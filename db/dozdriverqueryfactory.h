@@ -30,8 +30,9 @@ public:
 
     virtual QString MakeTableName(const QString &table) const = 0;
     virtual QString MakeFieldNameList(const QStringList &fields) const = 0;
+    // The same in every dialect but for the limit clause, which MakeLimitRecordString gives.
     virtual QString MakeSelectQueryString(const QString &source, const QString &fieldList, const QString &join,
-                                          const QString &where, int limit) const = 0;
+                                          const QString &where, int limit) const;
     virtual QString MakeLimitRecordString(int count) const = 0;
     virtual QString MakePlaceholderInsertQueryString(const QString &table, const QStringList &fields) const = 0;
     virtual QString MakeInsertMultipleQueryString(const QSqlDriver &driver, const QString &table,

@@ -54,23 +54,6 @@ QString DozFirebirdQueryFactory::MakeFieldNameList(const QStringList &fields) co
     return quoted.join(QStringLiteral(", "));
 }
 
-QString DozFirebirdQueryFactory::MakeSelectQueryString(const QString &source, const QString &fieldList,
-                                                       const QString &join, const QString &where, int limit) const
-{
-    QString statement = QStringLiteral("SELECT ");
-    if (limit != -1)
-        statement += MakeLimitRecordString(limit);
-    statement += fieldList + QStringLiteral(" FROM ") + source;
-    if (!join.isEmpty())
-        statement += join;
-    if (!where.isEmpty()) {
-        if (!Ruv::StartsWithWhereKeyword(where))
-            statement += QStringLiteral(" WHERE ");
-        statement += QLatin1Char(' ') + where;
-    }
-    return statement;
-}
-
 QString DozFirebirdQueryFactory::MakeLimitRecordString(int count) const
 {
     return QStringLiteral(" FIRST ") + QString::number(count) + QLatin1Char(' ');

@@ -83,23 +83,6 @@ QString DozMsSqlQueryFactory::MakeFieldNameList(const QStringList &fields) const
     return quoted.join(QStringLiteral(", "));
 }
 
-QString DozMsSqlQueryFactory::MakeSelectQueryString(const QString &source, const QString &fieldList,
-                                                    const QString &join, const QString &where, int limit) const
-{
-    QString statement = QStringLiteral("SELECT ");
-    if (limit != -1)
-        statement += MakeLimitRecordString(limit);
-    statement += fieldList + QStringLiteral(" FROM ") + source;
-    if (!join.isEmpty())
-        statement += join;
-    if (!where.isEmpty()) {
-        if (!Ruv::StartsWithWhereKeyword(where))
-            statement += QStringLiteral(" WHERE ");
-        statement += QLatin1Char(' ') + where;
-    }
-    return statement;
-}
-
 QString DozMsSqlQueryFactory::MakeLimitRecordString(int count) const
 {
     return QStringLiteral(" TOP(") + QString::number(count) + QStringLiteral(") ");

@@ -12,8 +12,6 @@ public:
 
     QString MakeTableName(const QString &table) const override;
     QString MakeFieldNameList(const QStringList &fields) const override;
-    QString MakeSelectQueryString(const QString &source, const QString &fieldList, const QString &join,
-                                  const QString &where, int limit) const override;
     QString MakeLimitRecordString(int count) const override;
     QString MakePlaceholderInsertQueryString(const QString &table, const QStringList &fields) const override;
     QString MakeInsertMultipleQueryString(const QSqlDriver &driver, const QString &table, const QStringList &fields,
