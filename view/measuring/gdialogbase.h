@@ -18,8 +18,6 @@ class NOLU_VIEW_EXPORT GDialogBase : public QDialog
 public:
     explicit GDialogBase(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
-    QString GeometryKey() const { return geometryKey; }
-
 public slots:
     // Escape and the window's close button cancel the way the Cancel button does.
     void reject() override;

@@ -16,11 +16,6 @@ constexpr double MissingValue = -1e12;
 // Far below the 64-bit limit, so that adding half a step never overflows.
 constexpr double LargestRoundable = 9.0e18;
 
-int ruleOfKind(int kind)
-{
-    return MrI::GetRuleIndex(kind, -1);
-}
-
 // The text of an integer in the system locale: head and tail split before the last `digit` digits,
 // passing over group separators of any length; an all-zero text is tail only.
 QString markRoundedPlaces(const QString &text, qint64 value, int digit, int markup)
@@ -115,7 +110,7 @@ QString FormatMeasureValue(int kind, double value, int decimals, int digit)
 {
     // The page painter shows mnemonics, so each ampersand underlines the character after it.
     const int markup = RoundingRuleMgr::Instance()->IsUnderlined() ? 2 : 0;
-    return FormatValue(ruleOfKind(kind), value, decimals, digit, markup);
+    return FormatValue(GetRuleIndex(kind, -1), value, decimals, digit, markup);
 }
 
 void ShowRoundedValue(QTextEdit *edit, int ruleId, double value, int decimals, int digit)

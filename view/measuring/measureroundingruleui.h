@@ -27,8 +27,6 @@ public:
     int ReloadDigit();
     int StoreDigit();
     qint64 RoundedExample() const;
-    int Digit() const { return digit; }
-    qint64 Example() const { return example; }
 
 public slots:
     void onRuleChanged(int iNewIdx);

@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QTextEdit>
+#include <QTranslator>
 
 using RoundingTest::localized;
 using RoundingTest::underlinedRuns;
@@ -262,6 +264,18 @@ private slots:
         stored.beginGroup(QStringLiteral("MeasureRoundingRules"));
         QCOMPARE(stored.value(QStringLiteral("Set2")).toString(), QStringLiteral("true,1,2,2,5,4,5"));
         QCOMPARE(stored.value(QStringLiteral("RoundedDigitsUnderlined")).toString(), QStringLiteral("false"));
+    }
+
+    void germanTexts()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/nolu_view/nolu_view_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        MeasureRoundingRulesDlg dialog(nullptr, 2, true);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Rundungsregeln - Fläche"));
+        QCOMPARE(digitBox(&dialog, 5)->itemText(0), QStringLiteral(" Keine Rundung"));
+        QCOMPARE(rowWidget<QLineEdit>(&dialog, "edlRange_", 5)->text(), QStringLiteral(" >= 7 Stellen"));
     }
 
     void geometryIsRestored()
