@@ -213,8 +213,10 @@ int ApplyRounding(const QList<MeasureObject *> &objects, bool on)
         if (on) {
             double values[2];
             GetMeasureValues(*object, values);
-            for (int index = 0; index < 2; ++index)
-                digits[index] = manager->GetDigit(GetRuleIndex(object->kind, index), GetRangeIndex(values[index]), true);
+            for (int index = 0; index < 2; ++index) {
+                const int rule = GetRuleIndex(object->kind, index);
+                digits[index] = manager->GetDigit(rule, GetRangeIndex(values[index]), true);
+            }
         }
         object->roundingDigits1 = digits[0];
         object->roundingDigits2 = digits[1];

@@ -16,7 +16,8 @@ class TestMeasureRounding : public QObject
 
 private:
     // A value without decimals in metres (or square metres for areas).
-    static MeasureObject makeObject(eMeasureType kind, double value, int decimals, double area = 0, int areaDecimals = 0)
+    static MeasureObject makeObject(eMeasureType kind, double value, int decimals, double area = 0,
+                                    int areaDecimals = 0)
     {
         MeasureObject object(kind);
         object.distance = value * 1000;
@@ -399,7 +400,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("area") << false << false << 0 << localized("1.900.000", QStringLiteral("19,00,000"));
         QTest::newRow("area without separators") << false << true << 0 << QStringLiteral("1900000");
-        QTest::newRow("area, tags") << false << false << 1 << localized("1.9<u>00.000</u>", QStringLiteral("19,<u>00,000</u>"));
+        QTest::newRow("area, tags")
+            << false << false << 1 << localized("1.9<u>00.000</u>", QStringLiteral("19,<u>00,000</u>"));
         QTest::newRow("perimeter") << true << false << 0 << localized("1.200");
         QTest::newRow("perimeter without separators") << true << true << 0 << QStringLiteral("1200");
         QTest::newRow("perimeter, ampersands") << true << false << 2 << localized("1.2&0&0");

@@ -108,7 +108,8 @@ private slots:
                                                    localized("1.9<u>00.000</u>", QStringLiteral("19,<u>00,000</u>"))};
         QTest::newRow("not underlined") << false
                                         << QStringList{QStringLiteral("26"), QStringLiteral("500"), localized("3.800"),
-                                                       localized("19.000"), localized("170.000", QStringLiteral("1,70,000")),
+                                                       localized("19.000"),
+                                                       localized("170.000", QStringLiteral("1,70,000")),
                                                        localized("1.900.000", QStringLiteral("19,00,000"))};
     }
 
@@ -169,7 +170,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("with a group separator")
             << 2 << true << localized("1.234") << localized("1.234") << localized("1.2<u>00</u>");
-        QTest::newRow("letters") << 2 << true << QStringLiteral("abc") << QStringLiteral("0") << QStringLiteral("<u>0</u>");
+        QTest::newRow("letters")
+            << 2 << true << QStringLiteral("abc") << QStringLiteral("0") << QStringLiteral("<u>0</u>");
         QTest::newRow("a lone minus sign") << 2 << true << QStringLiteral("-") << QStringLiteral("0")
                                            << QStringLiteral("<u>0</u>");
         QTest::newRow("minus sign in front")
