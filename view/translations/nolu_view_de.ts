@@ -1,4 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>CounterSpinBox</name>
+    <message>
+        <source>Initial value for counter</source>
+        <translation>Startwert des Zählers</translation>
+    </message>
+</context>
 </TS>

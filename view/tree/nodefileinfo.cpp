@@ -1,8 +1,12 @@
 #include "nodefileinfo.h"
 
+#include "geoinfo.h"
+#include "ruvpathutils.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QFileInfo>
 #include <QVariant>
 
 NodeFileInfo::NodeFileInfo()
@@ -64,6 +68,41 @@ void NodeFileInfo::InitInfo(const QVariant &value)
     buffer.open(QIODevice::ReadOnly);
     QDataStream stream(&buffer);
     stream >> *this;
+}
+
+QString NodeFileInfo::FileMapKey(const QString &path)
+{
+    return QFileInfo(Ruv::FromWindowsSeparators(path)).fileName().toLower();
+}
+
+void NodeFileInfo::FillGeoInfo(GeoInfo *geo, const QMap<QString, NodeFileInfo> &files) const
+{
+    if (!geo)
+        return;
+    if (Geo.HasAnyPoint()) {
+        Geo.ToGeoInfo(*geo);
+        return;
+    }
+    const auto source = files.constFind(Geo.GeoSource);
+    if (!Geo.GeoSource.isEmpty() && source != files.cend()) {
+        source->Geo.ToGeoInfo(*geo);
+        geo->ownGeo = false;
+        geo->dependsOn = Geo.GeoSource;
+        return;
+    }
+    GeoData().ToGeoInfo(*geo);
+}
+
+bool NodeFileInfo::IsGeoInfoAvailable(const QMap<QString, NodeFileInfo> &files) const
+{
+    if (!Geo.IsEmpty())
+        return true;
+    const QString key = FileMapKey(FilePath);
+    for (const NodeFileInfo &other : files) {
+        if (!other.Geo.IsEmpty() && other.Geo.GeoDepends.contains(key, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
 }
 
 QDataStream &operator<<(QDataStream &stream, const NodeFileInfo &f)
