@@ -281,6 +281,30 @@ QString nextLine(QTextStream &stream)
     return stream.readLine().trimmed();
 }
 
+// Galleries and participants: the item lines, their own lines, the font and the permissions. The
+// reader also takes the terminator that the caller writes after such an item.
+template <typename Item, typename Fields>
+void writeTerminatedItem(const Item &item, const QString &indent, QTextStream &stream, int parentNumber,
+                         Fields &&fields)
+{
+    item.ItemInfo::ToClipboard(indent, stream, parentNumber);
+    fields(item, LineWriter(stream, indent));
+    item.FontInfo.ToClipboard(indent, stream);
+    item.ToClipboardPersmissions(indent, stream);
+}
+
+template <typename Item, typename Fields>
+bool readTerminatedItem(Item &item, QTextStream &stream, Fields &&fields)
+{
+    if (!item.ItemInfo::FromClipboard(stream))
+        return false;
+    LineReader reader(stream);
+    fields(item, reader);
+    QString end;
+    return reader.ok && item.FontInfo.FromClipboard(stream) && item.FromClipboardPersmissions(stream)
+        && ParseProperty(stream, end, ItemEnd, true);
+}
+
 template <typename Number>
 bool parseNumber(QTextStream &stream, Number &value, const QString &key, Number (*convert)(const QString &, bool *))
 {
@@ -471,40 +495,25 @@ bool NodeInfo::FromClipboard(QTextStream &stream)
 
 void GalleryInfo::ToClipboard(const QString &indent, QTextStream &stream, int parentNumber) const
 {
-    ItemInfo::ToClipboard(indent, stream, parentNumber);
-    galleryFields(*this, LineWriter(stream, indent));
-    FontInfo.ToClipboard(indent, stream);
-    ToClipboardPersmissions(indent, stream);
+    writeTerminatedItem(*this, indent, stream, parentNumber,
+                        [](const GalleryInfo &item, auto &&visit) { galleryFields(item, visit); });
 }
 
 bool GalleryInfo::FromClipboard(QTextStream &stream)
 {
-    if (!ItemInfo::FromClipboard(stream))
-        return false;
-    LineReader reader(stream);
-    galleryFields(*this, reader);
-    QString end;
-    return reader.ok && FontInfo.FromClipboard(stream) && FromClipboardPersmissions(stream)
-        && ParseProperty(stream, end, ItemEnd, true);
+    return readTerminatedItem(*this, stream, [](GalleryInfo &item, auto &&visit) { galleryFields(item, visit); });
 }
 
 void ParticipantInfo::ToClipboard(const QString &indent, QTextStream &stream, int parentNumber) const
 {
-    ItemInfo::ToClipboard(indent, stream, parentNumber);
-    participantFields(*this, LineWriter(stream, indent));
-    FontInfo.ToClipboard(indent, stream);
-    ToClipboardPersmissions(indent, stream);
+    writeTerminatedItem(*this, indent, stream, parentNumber,
+                        [](const ParticipantInfo &item, auto &&visit) { participantFields(item, visit); });
 }
 
 bool ParticipantInfo::FromClipboard(QTextStream &stream)
 {
-    if (!ItemInfo::FromClipboard(stream))
-        return false;
-    LineReader reader(stream);
-    participantFields(*this, reader);
-    QString end;
-    return reader.ok && FontInfo.FromClipboard(stream) && FromClipboardPersmissions(stream)
-        && ParseProperty(stream, end, ItemEnd, true);
+    return readTerminatedItem(*this, stream,
+                              [](ParticipantInfo &item, auto &&visit) { participantFields(item, visit); });
 }
 
 void TableInfo::ToClipboard(const QString &, QTextStream &, int) const

@@ -1,12 +1,10 @@
 #include "itemfontinfo.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include "recordfields.h"
+
 #include <QColor>
-#include <QDataStream>
 #include <QImage>
 #include <QPixmap>
-#include <QVariant>
 
 namespace {
 
@@ -64,24 +62,12 @@ void ItemFontInfo::ConvertOldIcon()
 
 QByteArray ItemFontInfo::Save() const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    stream << *this;
-    return bytes;
+    return RecordFields::toBytes(*this);
 }
 
 bool ItemFontInfo::Init(const QVariant &value)
 {
-    if (!value.isValid() || !value.canConvert<QByteArray>())
-        return false;
-    QByteArray bytes = value.toByteArray();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    stream >> *this;
-    return true;
+    return RecordFields::fromBytes(value, *this);
 }
 
 QPixmap ItemFontInfo::GenerateIcon(const QMap<int, QPixmap> &icons) const

@@ -1,13 +1,10 @@
 #include "nodefileinfo.h"
 
 #include "geoinfo.h"
+#include "recordfields.h"
 #include "ruvpathutils.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QDataStream>
 #include <QFileInfo>
-#include <QVariant>
 
 NodeFileInfo::NodeFileInfo()
     : qUuid(QUuid::createUuid())
@@ -51,23 +48,12 @@ bool NodeFileInfo::IsSearchable() const
 
 QByteArray NodeFileInfo::SaveInfo() const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    stream << *this;
-    return bytes;
+    return RecordFields::toBytes(*this);
 }
 
 void NodeFileInfo::InitInfo(const QVariant &value)
 {
-    if (!value.isValid() || !value.canConvert<QByteArray>())
-        return;
-    QByteArray bytes = value.toByteArray();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    stream >> *this;
+    RecordFields::fromBytes(value, *this);
 }
 
 QString NodeFileInfo::FileMapKey(const QString &path)

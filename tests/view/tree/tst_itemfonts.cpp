@@ -3,12 +3,15 @@
 #include "itemfontinfofilter.h"
 
 #include "nolutestsupport.h"
+#include "treefixtures.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QSettings>
 
 namespace {
+
+using TreeFixtures::customFont;
 
 constexpr QRgb Transparent = 0x00000000;
 constexpr QRgb Red = 0xFFFF0000;
@@ -39,23 +42,6 @@ ItemFontInfo fontOf(const QString &family, int icon, bool standard, const QStrin
     font.FontIcon = icon;
     font.FontStandard = standard;
     font.FontTemplate = templateName;
-    return font;
-}
-
-ItemFontInfo customFont()
-{
-    ItemFontInfo font;
-    font.FontTemplate = QStringLiteral("Plans");
-    font.FontFamily = QStringLiteral("DejaVu Sans");
-    font.FontSize = 12;
-    font.FontIcon = 3;
-    font.FontBold = false;
-    font.FontItalic = true;
-    font.FontUnderline = true;
-    font.FontStrikeOut = true;
-    font.FontColor = QStringLiteral("#102030");
-    font.FontIconColor = QStringLiteral("#00FF00");
-    font.FontStandard = true;
     return font;
 }
 

@@ -7,10 +7,10 @@
 #include "nodeinfo.h"
 #include "targetinfo.h"
 #include "targetzoom.h"
-#include "variabledecoder.h"
 #include "variabledecodermanager.h"
 
 #include "nolutestsupport.h"
+#include "treefixtures.h"
 
 Q_DECLARE_METATYPE(PointF)
 
@@ -84,25 +84,6 @@ void toStripThree(GeoPoint *point)
         point->settings.strip = 3;
     }
 }
-
-// Replaces "$ID" by the context value.
-class IdDecoder : public VariableDecoder
-{
-public:
-    void DecodeAndReplaceVariablesInplace(QString &text, QVariant context) override
-    {
-        text.replace(QStringLiteral("$ID"), context.toString());
-    }
-    QString DecodeAndReplaceVariables(QString text, QVariant context) override
-    {
-        DecodeAndReplaceVariablesInplace(text, context);
-        return text;
-    }
-    QString DecodeAndGetVariables(QString text, QStringList *) override
-    {
-        return text;
-    }
-};
 
 const QList<PointF> PointsA{PointF(1, 1), PointF(2, 2)};
 const QList<PointF> PointsB{PointF(3, 3)};
@@ -384,7 +365,7 @@ private slots:
         frame.FileName = QStringLiteral("plan.pdf");
         node.CreateFrame(10, 1, frame);
 
-        auto *decoder = new IdDecoder;
+        auto *decoder = new TreeFixtures::IdDecoder;
         MVDM().RegisterDecoder(decoder);
         int scale = -1;
         QString key = QStringLiteral("none");

@@ -7,6 +7,7 @@
 #include "tableinfo.h"
 
 #include "nolutestsupport.h"
+#include "treefixtures.h"
 
 #include <QDataStream>
 #include <QLocale>
@@ -16,6 +17,8 @@
 #include <memory>
 
 namespace {
+
+using TreeFixtures::customFont;
 
 template <typename T>
 QByteArray bytesOf(const T &value)
@@ -45,21 +48,6 @@ NodeFrameInfo frameOf(const QString &file)
     frame.ZoneHeight = frame.ZoneWidth = 50;
     frame.ZoneHeightType = frame.ZoneWidthType = 2;
     return frame;
-}
-
-ItemFontInfo customFont()
-{
-    ItemFontInfo font;
-    font.FontTemplate = QStringLiteral("Plans");
-    font.FontFamily = QStringLiteral("DejaVu Sans");
-    font.FontSize = 12;
-    font.FontIcon = 3;
-    font.FontBold = false;
-    font.FontUnderline = true;
-    font.FontColor = QStringLiteral("#102030");
-    font.FontIconColor = QStringLiteral("#00FF00");
-    font.FontStandard = true;
-    return font;
 }
 
 // An entry of two zones that show the same file, once in upper and once in lower case.
