@@ -17,9 +17,11 @@ InstantCombo::InstantCombo(QWidget *parent, bool popupOnShow)
     setMaxVisibleItems(VisibleItems);
 }
 
+// An editor closed before the delay has passed opens no list of its own.
 void InstantCombo::ExecPopup()
 {
-    showPopup();
+    if (isVisible())
+        showPopup();
 }
 
 void InstantCombo::showEvent(QShowEvent *event)

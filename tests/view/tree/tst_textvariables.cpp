@@ -228,6 +228,16 @@ private slots:
         combo.hidePopup();
     }
 
+    void comboHiddenBeforeTheDelayStaysClosed()
+    {
+        InstantCombo combo(nullptr, true);
+        combo.addItems({QStringLiteral("Neighboring"), QStringLiteral("Family member")});
+        combo.show();
+        combo.hide();
+        QTest::qWait(400);
+        QVERIFY(!combo.view()->isVisible());
+    }
+
     void plainComboStaysClosed()
     {
         InstantCombo combo(nullptr, false);
