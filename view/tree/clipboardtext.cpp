@@ -396,7 +396,8 @@ bool ItemInfo::FromClipboard(QTextStream &stream)
 {
     QString uuid;
     QString description;
-    if (!ParseProperty(stream, ID, QStringLiteral("ID:")) || !ParseProperty(stream, ParentID, QStringLiteral("ParentID:"))
+    if (!ParseProperty(stream, ID, QStringLiteral("ID:"))
+        || !ParseProperty(stream, ParentID, QStringLiteral("ParentID:"))
         || !ParseProperty(stream, uuid, QStringLiteral("qUuid:"), true))
         return false;
     // Braced or not; a text that is no identifier gives the null one.

@@ -3,7 +3,8 @@
 #include "nodefileinfo.h"
 #include "targetinfo.h"
 
-void SetTargetZoom(TargetInfo &target, const QMap<QString, QPair<eObjectZoomType, double>> &zooms, const QMap<QString, NodeFileInfo> &files)
+void SetTargetZoom(TargetInfo &target, const QMap<QString, QPair<eObjectZoomType, double>> &zooms,
+                   const QMap<QString, NodeFileInfo> &files)
 {
     if (target.zones.isEmpty())
         return;

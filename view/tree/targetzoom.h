@@ -11,6 +11,7 @@ class NodeFileInfo;
 class TargetInfo;
 
 // The target's first zone opens at object zoom type 3, or at the object zoom type and zoom value
-// that zooms holds for the scale of its sheet (the scale in decimal). The target must hold at least one zone.
+// that zooms holds for the scale of its sheet (the scale in decimal). The target must hold at
+// least one zone.
 NOLU_VIEW_EXPORT void SetTargetZoom(TargetInfo &target, const QMap<QString, QPair<eObjectZoomType, double>> &zooms,
                                     const QMap<QString, NodeFileInfo> &files);

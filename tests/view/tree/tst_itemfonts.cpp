@@ -193,11 +193,12 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, expectedFamily);
         // In name order: "a" is no standard, "b" and "d" are the first standard of each icon kind.
-        const QMap<QString, ItemFontInfo> templates{{QStringLiteral("a"), fontOf(QStringLiteral("plain"), 1, false)},
-                                                    {QStringLiteral("b"), fontOf(QStringLiteral("entry"), 2, true)},
-                                                    {QStringLiteral("c"), fontOf(QStringLiteral("late entry"), 3, true)},
-                                                    {QStringLiteral("d"), fontOf(QStringLiteral("node"), 1, true)},
-                                                    {QStringLiteral("e"), fontOf(QStringLiteral("late node"), 1, true)}};
+        const QMap<QString, ItemFontInfo> templates{
+            {QStringLiteral("a"), fontOf(QStringLiteral("plain"), 1, false)},
+            {QStringLiteral("b"), fontOf(QStringLiteral("entry"), 2, true)},
+            {QStringLiteral("c"), fontOf(QStringLiteral("late entry"), 3, true)},
+            {QStringLiteral("d"), fontOf(QStringLiteral("node"), 1, true)},
+            {QStringLiteral("e"), fontOf(QStringLiteral("late node"), 1, true)}};
         ItemFontInfo result;
         GetStandardFontInfo(&templates, ItemType(kind), result);
         QCOMPARE(result.FontFamily, expectedFamily);

@@ -412,7 +412,8 @@ private slots:
         plan.ScaleLength = 500;
         NodeFileInfo other;
         other.ScaleLength = 1000;
-        const QMap<QString, NodeFileInfo> files{{QStringLiteral("plan.pdf"), plan}, {QStringLiteral("other.pdf"), other}};
+        const QMap<QString, NodeFileInfo> files{{QStringLiteral("plan.pdf"), plan},
+                                                {QStringLiteral("other.pdf"), other}};
         const QMap<QString, QPair<eObjectZoomType, double>> zooms{{QStringLiteral("500"), {eozOriginal, 2.5}},
                                                                   {QStringLiteral("1000 "), {eozFull, 1.0}}};
         TargetInfo target;

@@ -309,7 +309,8 @@ private slots:
 
     void keysIgnoreCaseIndentationAndEmptyLines()
     {
-        QString text = QStringLiteral("\r\n\n  id: 7\n\r\n  PARENTID: 3\n  QUUID: {00000000-0000-0000-0000-00000000000A}\n"
+        QString text = QStringLiteral("\r\n\n  id: 7\n\r\n  PARENTID: 3\n"
+                                      "  QUUID: {00000000-0000-0000-0000-00000000000A}\n"
                                       "\n  description:  Title\n  ORDER: 2\n");
         QTextStream in(&text);
         GalleryInfo item;
@@ -335,7 +336,8 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QString, expected);
-        QString text = QStringLiteral("ID: 1\r\nParentID: 0\r\nqUuid: \r\n") + line + QStringLiteral("\r\nOrder: 0\r\n");
+        QString text =
+            QStringLiteral("ID: 1\r\nParentID: 0\r\nqUuid: \r\n") + line + QStringLiteral("\r\nOrder: 0\r\n");
         QTextStream in(&text);
         GalleryInfo item;
         QVERIFY(item.ItemInfo::FromClipboard(in));
