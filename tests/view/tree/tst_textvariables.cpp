@@ -139,6 +139,25 @@ private slots:
         QVERIFY(counters.isEmpty());
     }
 
+    // The dialog's road: variables inserted by buttons pass the checks unchanged and give counters.
+    void patternOfInsertedVariables()
+    {
+        QTextEdit edit;
+        AddVariable(&edit, TextVariables::TreeText);
+        AddVariable(&edit, TextVariables::Time);
+        AddVariable(&edit, TextVariables::Counter.arg(QStringLiteral("001")).arg(5));
+        QString pattern = edit.toPlainText();
+        QCOMPARE(pattern, QStringLiteral("$$Gliederungsbaumtext$;$$Uhrzeit$;$$Zaehler|001|5$;"));
+        for (int kind : {1, 2, 3})
+            QVERIFY(CheckVariableSyntax(pattern, kind));
+        QCOMPARE(pattern, edit.toPlainText());
+        QMap<int, EntryNameCounter> counters;
+        ParsePattern(pattern, counters);
+        QCOMPARE(counters.keys(), QList<int>{2});
+        QCOMPARE(counters[2].digits, 3);
+        QCOMPARE(counters[2].step, 5);
+    }
+
     void stringValue_data()
     {
         QTest::addColumn<int>("value");
