@@ -4,10 +4,13 @@
 #include "geostreamlist.h"
 #include "pointf.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDataStream>
 #include <QList>
 #include <QMap>
 #include <QMultiMap>
+#include <QVariant>
 
 #include <cstddef>
 #include <tuple>
@@ -217,6 +220,33 @@ inline bool readCount(QDataStream &stream, qint32 &count, qint64 minimumRecordBy
         count = 0;
         return false;
     }
+    return true;
+}
+
+// A record's stream form as the bytes that database columns and settings keep.
+template <typename T>
+QByteArray toBytes(const T &record)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    stream << record;
+    return bytes;
+}
+
+// Reads the record from the bytes a valid value holds; false, with the record unchanged, for a
+// value without bytes. The stream's own status is the record reader's business.
+template <typename T>
+bool fromBytes(const QVariant &value, T &record)
+{
+    if (!value.isValid() || !value.canConvert<QByteArray>())
+        return false;
+    QByteArray bytes = value.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    stream >> record;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "dbmanager.h"
 
+#include "clipboardtext.h"
 #include "geokitsetup.h"
 #include "projectdbfunctions.h"
 #include "searchoptions.h"
@@ -15,15 +16,6 @@
 namespace {
 
 const QString Separator = QStringLiteral("_|_");
-
-// Tree titles keep their leading blanks; only the padding at the end goes.
-QString trimDescription(const QString &text)
-{
-    int end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 // A leading "//" names a network share and stays.
 QString removeDoubleSlashes(const QString &path)
@@ -94,7 +86,7 @@ bool DBManager::LoadProjectData(ProjectInfo &info, bool checkPassword)
         {
             QSqlQuery node(QSqlDatabase::database());
             if (node.exec(QStringLiteral("select * from NODE where ID = 1")) && node.next())
-                description = trimDescription(node.value(QStringLiteral("description")).toString());
+                description = TrimDescription(node.value(QStringLiteral("description")).toString());
         }
         if (!CheckPassword(settings, parentWidget, projectPassword, description))
             return false;

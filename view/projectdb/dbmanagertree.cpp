@@ -1,5 +1,6 @@
 #include "dbmanager.h"
 
+#include "clipboardtext.h"
 #include "galleryinfo.h"
 #include "nodeinfo.h"
 #include "participantinfo.h"
@@ -15,15 +16,6 @@ namespace {
 
 const QString PlaceholderTag = QStringLiteral("noluspecialemptyfiletag_");
 const QString DependsSeparator = QStringLiteral("|");
-
-// Titles keep their leading blanks; the padding of the fixed-width column goes.
-QString trimDescription(const QString &text)
-{
-    int end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 QString text(const QSqlQuery &query, int column)
 {
@@ -551,7 +543,7 @@ bool DBManager::LoadNodesData(const QMap<int, QMap<int, int>> &permissions)
         node->ID = query.value(0).toInt();
         if (!query.isNull(1))
             node->ParentID = query.value(1).toInt();
-        node->Description = trimDescription(query.value(2).toString());
+        node->Description = TrimDescription(query.value(2).toString());
         const int kind = query.value(3).toInt();
         if (kind < 1 || kind > 4) {
             ReportError(errorTitle, tr("Cannot load %1 table.\nInvalid table - invalid value for %2")
@@ -677,7 +669,7 @@ bool DBManager::LoadGalleryData(const QMap<int, QMap<int, int>> &permissions)
         auto gallery = std::make_unique<GalleryInfo>();
         gallery->ID = query.value(0).toInt();
         gallery->ParentID = query.value(1).toInt();
-        gallery->Description = trimDescription(query.value(2).toString());
+        gallery->Description = TrimDescription(query.value(2).toString());
         gallery->Gallery = text(query, 3);
         gallery->Order = query.value(4).toInt();
         ParseUserIDs(gallery->NewForUsers, text(query, 5));
@@ -709,7 +701,7 @@ bool DBManager::LoadParticipantsData(const QMap<int, QMap<int, int>> &permission
         auto participant = std::make_unique<ParticipantInfo>();
         participant->ID = query.value(0).toInt();
         participant->ParentID = query.value(1).toInt();
-        participant->Description = trimDescription(query.value(3).toString());
+        participant->Description = TrimDescription(query.value(3).toString());
         participant->Name1 = text(query, 4);
         participant->Name2 = text(query, 5);
         participant->Address.Load(text(query, 6), text(query, 7), text(query, 8));

@@ -92,4 +92,11 @@
         <translation>Gerundeter Wert</translation>
     </message>
 </context>
+<context>
+    <name>CounterSpinBox</name>
+    <message>
+        <source>Initial value for counter</source>
+        <translation>Startwert des Zählers</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QTextStream;
+
 // A picture gallery of the project tree.
 class NOLU_VIEW_EXPORT GalleryInfo : public ItemInfo
 {
@@ -19,6 +21,11 @@ public:
     GalleryInfo &operator=(const GalleryInfo &) = default;
 
     void CopyGalleryInfo(const GalleryInfo *source);
+
+    // The whole item; the caller writes the "End of TreeItem:" line after it, which the reader
+    // requires.
+    void ToClipboard(const QString &indent, QTextStream &stream, int parentNumber) const override;
+    bool FromClipboard(QTextStream &stream) override;
 
     static const QString DefaultFilter;
 

@@ -1,6 +1,35 @@
 #include "itemfontinfo.h"
 
-#include <QDataStream>
+#include "recordfields.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+const QString StoredIconColour = QStringLiteral("#FF0000");
+// Keeps the colours of its picture.
+constexpr int OwnColoursIcon = 4;
+
+// Compared as plain 32-bit values: only fully transparent black counts as empty, so semi-transparent
+// edges take the full colour.
+QImage recoloured(const QPixmap &pixmap, QRgb empty, QRgb drawn, bool keepEmpty)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] != 0)
+                line[x] = drawn;
+            else if (!keepEmpty)
+                line[x] = empty;
+        }
+    }
+    return image;
+}
+
+} // namespace
 
 bool ItemFontInfo::operator==(const ItemFontInfo &other) const
 {
@@ -29,6 +58,42 @@ void ItemFontInfo::ConvertOldIcon()
     const auto &entry = converted[FontIcon - 1];
     FontIcon = entry.icon;
     FontIconColor = QLatin1String(entry.color);
+}
+
+QByteArray ItemFontInfo::Save() const
+{
+    return RecordFields::toBytes(*this);
+}
+
+bool ItemFontInfo::Init(const QVariant &value)
+{
+    return RecordFields::fromBytes(value, *this);
+}
+
+QPixmap ItemFontInfo::GenerateIcon(const QMap<int, QPixmap> &icons) const
+{
+    const QPixmap pixmap = icons.value(FontIcon);
+    if (FontIcon == OwnColoursIcon || FontIconColor == StoredIconColour || pixmap.isNull())
+        return pixmap;
+    return QPixmap::fromImage(recoloured(pixmap, 0, QColor(FontIconColor).rgb(), true));
+}
+
+QPixmap ItemFontInfo::GenerateIcon(const QString &file, const QString &emptyColour, const QString &drawnColour)
+{
+    return QPixmap::fromImage(
+        recoloured(QPixmap(file), QColor(emptyColour).rgb(), QColor(drawnColour).rgb(), false));
+}
+
+void GetStandardFontInfo(const QMap<QString, ItemFontInfo> *templates, ItemType kind, ItemFontInfo &result)
+{
+    if (!templates)
+        return;
+    for (const ItemFontInfo &font : *templates) {
+        if (font.FontStandard && (font.FontIcon == 1) == (kind == itNode)) {
+            result = font;
+            return;
+        }
+    }
 }
 
 QDataStream &operator<<(QDataStream &stream, const ItemFontInfo &font)

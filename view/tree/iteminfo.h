@@ -11,6 +11,7 @@
 #include <QUuid>
 
 class QDate;
+class QTextStream;
 
 // The common part of all project-tree items: identity, place, look, users' permissions and history.
 // Permissions map a user ID to permission bits; a user without an entry may do nothing. Items that
@@ -37,6 +38,16 @@ public:
     virtual void SetAllEditPermission(const int &user);
     virtual void SetAllViewPermission(const int &user);
     virtual void ResetAllEditPermission(const int &user);
+
+    // The kind, identity, title and order lines of the clipboard text; parentNumber is written as
+    // the parent, so that a copy can be placed under another item.
+    virtual void ToClipboard(const QString &indent, QTextStream &stream, int parentNumber) const;
+    // Reads what ToClipboard wrote, without the kind line. Fields read before a failure keep their
+    // new values; the title is stored only when the whole block was read.
+    virtual bool FromClipboard(QTextStream &stream);
+    void ToClipboardPersmissions(const QString &indent, QTextStream &stream) const;
+    // Entries the text does not name stay.
+    bool FromClipboardPersmissions(QTextStream &stream);
 
     void SetPermission(const int &user, int bit);
     void ResetPermission(const int &user);

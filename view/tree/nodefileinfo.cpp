@@ -1,9 +1,10 @@
 #include "nodefileinfo.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QDataStream>
-#include <QVariant>
+#include "geoinfo.h"
+#include "recordfields.h"
+#include "ruvpathutils.h"
+
+#include <QFileInfo>
 
 NodeFileInfo::NodeFileInfo()
     : qUuid(QUuid::createUuid())
@@ -47,23 +48,47 @@ bool NodeFileInfo::IsSearchable() const
 
 QByteArray NodeFileInfo::SaveInfo() const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    stream << *this;
-    return bytes;
+    return RecordFields::toBytes(*this);
 }
 
 void NodeFileInfo::InitInfo(const QVariant &value)
 {
-    if (!value.isValid() || !value.canConvert<QByteArray>())
+    RecordFields::fromBytes(value, *this);
+}
+
+QString NodeFileInfo::FileMapKey(const QString &path)
+{
+    return QFileInfo(Ruv::FromWindowsSeparators(path)).fileName().toLower();
+}
+
+void NodeFileInfo::FillGeoInfo(GeoInfo *geo, const QMap<QString, NodeFileInfo> &files) const
+{
+    if (!geo)
         return;
-    QByteArray bytes = value.toByteArray();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    stream >> *this;
+    if (Geo.HasAnyPoint()) {
+        Geo.ToGeoInfo(*geo);
+        return;
+    }
+    const auto source = files.constFind(Geo.GeoSource);
+    if (!Geo.GeoSource.isEmpty() && source != files.cend()) {
+        source->Geo.ToGeoInfo(*geo);
+        geo->ownGeo = false;
+        geo->dependsOn = Geo.GeoSource;
+        return;
+    }
+    GeoData().ToGeoInfo(*geo);
+}
+
+bool NodeFileInfo::IsGeoInfoAvailable(const QMap<QString, NodeFileInfo> &files) const
+{
+    if (!Geo.IsEmpty())
+        return true;
+    const QString key = FileMapKey(FilePath);
+    for (const NodeFileInfo &other : files) {
+        if (!other.Geo.IsEmpty() && other.Geo.GeoDepends.contains(key, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
 }
 
 QDataStream &operator<<(QDataStream &stream, const NodeFileInfo &f)

@@ -4,12 +4,17 @@
 #include "nolu_view_global.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
+class GeoInfo;
 class QByteArray;
 class QDataStream;
+class QTextStream;
 class QVariant;
+struct KeywordInfo;
 
 // One file of the project. The project keeps them by the lower-cased file name; the path itself
 // keeps its case, since the file system tells case apart.
@@ -32,6 +37,27 @@ public:
     QByteArray SaveInfo() const;
     // Reads the record from the bytes a valid value holds; otherwise leaves it unchanged.
     void InitInfo(const QVariant &value);
+
+    // The key under which the project keeps the file of a path: its name without folders, in lower
+    // case.
+    static QString FileMapKey(const QString &path);
+
+    // The sheet's own reference when it has a point; else, marked as borrowed, that of its
+    // GeoSource when files holds it; else an empty one. Nothing happens for a null geo.
+    void FillGeoInfo(GeoInfo *geo, const QMap<QString, NodeFileInfo> &files) const;
+    // Whether the sheet has a reference of its own, or a sheet in files lists it among its
+    // GeoDepends and has one.
+    bool IsGeoInfoAvailable(const QMap<QString, NodeFileInfo> &files) const;
+
+    // The file's clipboard block under fileKey. annFilePath is the caller's annotation file; the
+    // keywords are written as their texts from the keyword map, empty when it holds none.
+    void ToClipboard(QTextStream &stream, const QString &fileKey, const QMap<int, KeywordInfo> *keywords,
+                     const QString &annFilePath) const;
+    // Reads the block after its "File: " line. Each keyword text is looked up in keywordTexts, and
+    // appended there when new; the file's keyword list receives its position there, which the
+    // caller maps to its own keyword numbers.
+    virtual bool FromClipboard(QTextStream &stream, const QString &fileKey, QStringList &keywordTexts,
+                               QString &annFilePath);
 
     static constexpr qint32 StreamFormat = 3;
 

@@ -5,6 +5,8 @@
 #include <QString>
 
 class QDataStream;
+class QStringList;
+class QTextStream;
 
 // One frame of a node: which file it shows, how it opens and how large it is in the layout.
 class NOLU_VIEW_EXPORT NodeFrameInfo
@@ -25,6 +27,11 @@ public:
     // The sizes the layout needs are given; a valid frame stores what it needs.
     bool IsValid(int partType);
     void SetFrameDefaultValues(bool all);
+
+    // Adds FileName to frameFiles unless it is empty or listed in any letter case.
+    virtual void ToClipboard(const QString &indent, QTextStream &stream, QStringList &frameFiles) const;
+    // The result is IsValid(partType), which also settles HasWidth and HasHeight.
+    virtual bool FromClipboard(QTextStream &stream, int partType);
 
     // Key of the frame's file in the project's file map.
     QString FileName;

@@ -1,8 +1,11 @@
 #include "nodeinfo.h"
 
+#include "nodefileinfo.h"
 #include "recordfields.h"
+#include "variabledecodermanager.h"
 
 #include <QDataStream>
+#include <QVariant>
 
 namespace {
 
@@ -379,6 +382,46 @@ void NodeInfo::GetFilesWithoutPerm(const QList<int> &users, QStringList &files) 
             }
         }
     }
+}
+
+QList<PointF> NodeInfo::GetScaleCoordinates(const QString &scaleKey, int zone, const QMap<QString, NodeFileInfo> &files,
+                                             const QMap<int, QMap<QString, QList<PointF>>> &scales, int *usedScale,
+                                             QString *usedKey) const
+{
+    static const QString KeySeparator = QStringLiteral(" | ");
+    const QString fileKey = GetFrameFile(zone);
+    const auto file = files.constFind(fileKey);
+    if (fileKey.isEmpty() || file == files.cend())
+        return {};
+    int scale = file->ScaleLength;
+    QString page;
+    if (!scaleKey.isEmpty()) {
+        const QStringList parts = scaleKey.split(KeySeparator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+        if (parts.size() == 2) {
+            page = parts.at(0);
+            scale = parts.at(1).toInt();
+        }
+    }
+    const auto pages = scales.constFind(scale);
+    if (pages == scales.cend())
+        return {};
+    if (page.isEmpty()) {
+        // The page name stands between "$$" and the next "$" of the decoded title.
+        QString decoded = Description;
+        MVDM().DecodeAndReplaceVariablesInplace(decoded, QVariant(ID));
+        const int start = decoded.indexOf(QLatin1String("$$"));
+        const int end = start == -1 ? -1 : decoded.indexOf(QLatin1Char('$'), start + 2);
+        if (end != -1)
+            page = decoded.mid(start + 2, end - start - 2);
+    }
+    const auto points = pages->constFind(page);
+    if (page.isEmpty() || points == pages->cend())
+        return {};
+    if (usedScale)
+        *usedScale = scale;
+    if (usedKey)
+        *usedKey = page + KeySeparator + QString::number(scale);
+    return *points;
 }
 
 QDataStream &operator<<(QDataStream &stream, const NodeInfo &n)

@@ -3,13 +3,16 @@
 #include "iteminfo.h"
 #include "nodeframeinfo.h"
 #include "nolu_view_global.h"
+#include "pointf.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+class NodeFileInfo;
 class QDataStream;
+class QTextStream;
 
 // A node or entry of the project tree. It owns its frames; the zone fields refer to them by frame
 // ID. Its permission bits are per zone: value 1 << (k - 1) views and 1 << (k + 3) edits zone k.
@@ -38,6 +41,17 @@ public:
     void SetAllEditPermission(const int &user) override;
     void SetAllViewPermission(const int &user) override;
     void ResetAllEditPermission(const int &user) override;
+
+    // The item lines only; the frames need the four-argument form.
+    using ItemInfo::ToClipboard;
+    // The whole node: item and node lines, a frame block per zone, the font and the permissions.
+    // Zone 1 always has a block, a default frame when the node holds none; the frames' files are
+    // added to frameFiles once each, whatever their letter case.
+    virtual void ToClipboard(const QString &indent, QTextStream &stream, QStringList &frameFiles,
+                             int parentNumber) const;
+    // The whole node. Frames under other IDs than the zones' stay; the reader stops after the
+    // permission block.
+    bool FromClipboard(QTextStream &stream) override;
     void ResetPermission(const int &user, int bit);
     using ItemInfo::ResetPermission;
     bool HasPermission(const int &user, int bit) const;
@@ -64,6 +78,14 @@ public:
     void GetFiles(QStringList &files, bool firstOnly) const;
     // The files of zones that some of the users may not view.
     void GetFilesWithoutPerm(const QList<int> &users, QStringList &files) const;
+
+    // The calibration points of the sheet of a zone, from the calibration map (scale to page name to
+    // points). A scaleKey "page | scale" names both; otherwise the scale is the sheet's ScaleLength
+    // and the page name stands between "$$" and "$" in the decoded description. usedScale and
+    // usedKey, when given, receive the scale and "page | scale" of a hit and are left alone else.
+    QList<PointF> GetScaleCoordinates(const QString &scaleKey, int zone, const QMap<QString, NodeFileInfo> &files,
+                                      const QMap<int, QMap<QString, QList<PointF>>> &scales, int *usedScale,
+                                      QString *usedKey) const;
 
     // The view, edit and full permission masks of a layout; 0 for a layout outside 1 to 6.
     static int ViewMask(int partType);

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QTextStream;
+
 // An objector or public agency of the project tree, with its address.
 class NOLU_VIEW_EXPORT ParticipantInfo : public ItemInfo
 {
@@ -19,6 +21,11 @@ public:
 
     // The names, address and contact texts; not the page file.
     void CopyParticipantInfo(const ParticipantInfo *source);
+
+    // The whole item; the caller writes the "End of TreeItem:" line after it, which the reader
+    // requires.
+    void ToClipboard(const QString &indent, QTextStream &stream, int parentNumber) const override;
+    bool FromClipboard(QTextStream &stream) override;
 
     QString Name1;
     QString Name2;

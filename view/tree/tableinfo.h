@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 
+class QTextStream;
 class QWidget;
 
 // An objection table of the project tree.
@@ -25,6 +26,10 @@ public:
     // Writes the table definition and the item's identity to a file of its own; a file that
     // cannot be created is reported on parent and nothing is written.
     bool SaveExternInfo(QWidget *parent, const QString &path) const;
+
+    // Tables do not travel through the clipboard: nothing is written and nothing read.
+    void ToClipboard(const QString &indent, QTextStream &stream, int parentNumber) const override;
+    bool FromClipboard(QTextStream &stream) override;
 
     QMap<int, TableImports> ImportSettings;
     ProgTableInfo Table;

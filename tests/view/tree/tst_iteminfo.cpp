@@ -3,10 +3,10 @@
 #include "nodeinfo.h"
 #include "participantinfo.h"
 #include "tableinfo.h"
-#include "variabledecoder.h"
 #include "variabledecodermanager.h"
 
 #include "nolutestsupport.h"
+#include "treefixtures.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -20,25 +20,6 @@ HistoryInfo historyOf(const QString &user, int flags)
     entry.FillValues(flags);
     return entry;
 }
-
-// Replaces "$ID" by the context value.
-class IdDecoder : public VariableDecoder
-{
-public:
-    void DecodeAndReplaceVariablesInplace(QString &text, QVariant context) override
-    {
-        text.replace(QStringLiteral("$ID"), context.toString());
-    }
-    QString DecodeAndReplaceVariables(QString text, QVariant context) override
-    {
-        DecodeAndReplaceVariablesInplace(text, context);
-        return text;
-    }
-    QString DecodeAndGetVariables(QString text, QStringList *) override
-    {
-        return text;
-    }
-};
 
 } // namespace
 
@@ -70,7 +51,7 @@ private slots:
 
     void decodedDescriptionAndDeletedItems()
     {
-        auto *decoder = new IdDecoder;
+        auto *decoder = new TreeFixtures::IdDecoder;
         MVDM().RegisterDecoder(decoder);
         NodeInfo node(QStringLiteral("Item $ID of $Unknown"), 42, 1, itEntry);
         node.FontInfo.FontColor = QStringLiteral("#010203");
