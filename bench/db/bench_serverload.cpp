@@ -86,7 +86,8 @@ int runClient(const QString &path, const QString &host, int port, int client, in
             insert.SetFieldValueVariant("AMOUNT", seq * 1.25);
             insert.SetFieldValueVariant("CREATED", base.addSecs(seq));
             insert.SetFieldValueVariant("FLAG", seq % 2);
-            insert.SetFieldValueString("NOTE", QStringLiteral("Argument text of row %1 with a few more words").arg(seq));
+            insert.SetFieldValueString("NOTE",
+                                       QStringLiteral("Argument text of row %1 with a few more words").arg(seq));
             if (!insert.ExecuteInsertQuery())
                 error = insert.LastError();
         } else if (kind == 3) {

@@ -2,6 +2,7 @@
 #include "dozdatabasedriver.h"
 #include "dozdatabasedrivermanager.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QQueue>
 #include <QSqlError>
@@ -74,7 +75,9 @@ private:
     QString rows();
     static bool matches(const QString &answer, const QString &expected)
     {
-        return expected == "ok" ? answer == "ok" : answer.startsWith(expected.section(' ', 0, 0)) && answer.contains(expected.section(' ', 1));
+        if (expected == "ok")
+            return answer == "ok";
+        return answer.startsWith(expected.section(' ', 0, 0)) && answer.contains(expected.section(' ', 1));
     }
 
     NoluTest::TestFolder m_folder;
@@ -140,20 +143,24 @@ void TestDozServerTwoUsers::interleavings_data()
                              "A: commit => ok", "B: rollback => ok"}
         << "1:a";
     QTest::newRow("both update the same row")
-        << "1 x" << QStringList{"A: begin => ok", "B: begin => ok", "A: update 1 a => ok", "B&: update 1 b => " + conflict,
-                                "A: commit => ok", "B: rollback => ok"}
+        << "1 x"
+        << QStringList{"A: begin => ok", "B: begin => ok", "A: update 1 a => ok", "B&: update 1 b => " + conflict,
+                       "A: commit => ok", "B: rollback => ok"}
         << "1:a";
     QTest::newRow("the first writer rolls back")
-        << "1 x" << QStringList{"A: begin => ok", "B: begin => ok", "A: update 1 a => ok", "B&: update 1 b => ok",
-                                "A: rollback => ok", "B: commit => ok"}
+        << "1 x"
+        << QStringList{"A: begin => ok", "B: begin => ok", "A: update 1 a => ok", "B&: update 1 b => ok",
+                       "A: rollback => ok", "B: commit => ok"}
         << "1:b";
     QTest::newRow("one deletes what the other updates")
-        << "1 x" << QStringList{"A: begin => ok", "B: begin => ok", "A: delete 1 => ok", "B&: update 1 b => " + conflict,
-                                "A: commit => ok", "B: rollback => ok"}
+        << "1 x"
+        << QStringList{"A: begin => ok", "B: begin => ok", "A: delete 1 => ok", "B&: update 1 b => " + conflict,
+                       "A: commit => ok", "B: rollback => ok"}
         << "";
     QTest::newRow("one updates what the other deletes")
-        << "1 x" << QStringList{"A: begin => ok", "B: begin => ok", "A: update 1 a => ok", "B&: delete 1 => " + conflict,
-                                "A: commit => ok", "B: rollback => ok"}
+        << "1 x"
+        << QStringList{"A: begin => ok", "B: begin => ok", "A: update 1 a => ok", "B&: delete 1 => " + conflict,
+                       "A: commit => ok", "B: rollback => ok"}
         << "1:a";
     QTest::newRow("an older snapshot cannot overwrite a newer write")
         << "1 x" << QStringList{"A: begin => ok", "B: begin => ok", "A: update 1 a => ok", "A: commit => ok",

@@ -38,7 +38,8 @@ private:
 void TestFullTextServer::initTestCase()
 {
     m_server = NoluTest::FirebirdServer::fromEnvironment();
-    m_folder.write("docs/plan.txt", "nolu_mark_pdf_page_2\nL\xc3\xa4rmschutz Wand\nnolu_mark_pdf_page_5\nl\xc3\xa4rmschutz\n");
+    m_folder.write("docs/plan.txt",
+                   "nolu_mark_pdf_page_2\nL\xc3\xa4rmschutz Wand\nnolu_mark_pdf_page_5\nl\xc3\xa4rmschutz\n");
     m_folder.write("docs/other.txt", "Nichts zu L\xc3\xa4rm hier? Doch: Wand.\n");
     m_index = bytes(m_folder.filePath("INDEX_V3.dbi"));
     const FTHANDLE builder = CreateHnd();
