@@ -140,6 +140,7 @@ void TestDozFirebirdServer::creationParameters_data()
     QTest::newRow("utf8 case-insensitive") << 8192 << "UTF8" << "UNICODE_CI" << 1;
     QTest::newRow("utf8 case-sensitive") << 16384 << "UTF8" << "UNICODE" << 0;
     QTest::newRow("utf8 without collation") << 4096 << "UTF8" << "" << 0;
+    QTest::newRow("latin, from the character-set module") << 4096 << "WIN1252" << "WIN_PTBR" << 1;
 }
 
 void TestDozFirebirdServer::creationParameters()
