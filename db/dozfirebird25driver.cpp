@@ -3,6 +3,7 @@
 #include "dozdatabaseconnection.h"
 #include "dozdatabasedrivervisitor.h"
 #include "dozfirebirdadmin.h"
+#include "dozfirebirdlocation.h"
 #include "dozdatabaseprofilemanager.h"
 #include "dozfirebirdqueryfactory.h"
 #include "fbattachment.h"
@@ -124,9 +125,7 @@ bool DozFirebird25Driver::DeleteDatabase(const DozDatabaseConnectionParameters &
     }
     // Dropping is a call of the client library, not an SQL statement; it needs the only attachment.
     Fb::Attachment attachment;
-    if (!attachment.Connect(Fb::DatabaseLocation{parameters.hostName, parameters.databaseName, parameters.userName,
-                                                 parameters.password, QString()})
-        || !attachment.Drop()) {
+    if (!attachment.Connect(FirebirdLocation(parameters)) || !attachment.Drop()) {
         error = attachment.LastError();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "dozdatabaseconnectionparameters.h"
 #include "dozdatabasedrivermanager.h"
+#include "dozfirebirdlocation.h"
 #include "dozsqlhelpers.h"
 #include "fbattachment.h"
 #include "fbservice.h"
@@ -15,12 +16,6 @@
 namespace {
 
 const int kSqlDialect = 3;
-
-Fb::DatabaseLocation locationOf(const DozDatabaseConnectionParameters &parameters)
-{
-    return Fb::DatabaseLocation{parameters.hostName, parameters.databaseName, parameters.userName,
-                                parameters.password, QString()};
-}
 
 QPair<bool, QString> readNames(QSqlDatabase &database, const QString &statement,
                                const std::function<void(const QSqlQuery &)> &takeRow)
@@ -38,6 +33,19 @@ QPair<bool, QString> readNames(QSqlDatabase &database, const QString &statement,
 }
 
 } // namespace
+
+QString FirebirdServerAddress(const DozDatabaseConnectionParameters &parameters)
+{
+    if (parameters.hostName.isEmpty() || parameters.port <= 0)
+        return parameters.hostName;
+    return parameters.hostName + QLatin1Char('/') + QString::number(parameters.port);
+}
+
+Fb::DatabaseLocation FirebirdLocation(const DozDatabaseConnectionParameters &parameters)
+{
+    return Fb::DatabaseLocation{FirebirdServerAddress(parameters), parameters.databaseName, parameters.userName,
+                                parameters.password, QString()};
+}
 
 unsigned int FB_GetDefaultPageSize()
 {
@@ -64,7 +72,7 @@ QString FB_GetDefaultCollation(Qt::CaseSensitivity sensitivity)
 bool FB_CreateNewDatabase(const DozDatabaseConnectionParameters &parameters, const QString &characterSet,
                           const QString &collation, unsigned int pageSize, QString &error)
 {
-    Fb::DatabaseLocation location = locationOf(parameters);
+    Fb::DatabaseLocation location = FirebirdLocation(parameters);
     location.characterSet = characterSet;
     Fb::Attachment attachment;
     if (!attachment.Create(location, pageSize, characterSet, collation, kSqlDialect)) {
@@ -98,7 +106,7 @@ bool FB_GetPageSize(const DozDatabaseConnectionParameters &parameters, int &page
 {
     Fb::Attachment attachment;
     int size = 0;
-    if (!attachment.Connect(locationOf(parameters)) || !attachment.PageSize(size)) {
+    if (!attachment.Connect(FirebirdLocation(parameters)) || !attachment.PageSize(size)) {
         error = attachment.LastError();
         return false;
     }
@@ -115,7 +123,7 @@ bool FB_GetPageSize(const QString &filePath, int &pageSize, QString &error)
 bool FB_SetDatabaseReadOnly(const DozDatabaseConnectionParameters &parameters, bool readOnly, QString &error)
 {
     Fb::Service service;
-    if (!service.Connect(parameters.hostName, parameters.userName, parameters.password)
+    if (!service.Connect(FirebirdServerAddress(parameters), parameters.userName, parameters.password)
         || !service.SetReadOnly(parameters.databaseName, readOnly)) {
         error = service.LastError();
         return false;

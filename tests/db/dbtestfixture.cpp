@@ -1,5 +1,6 @@
 #include "dbtestfixture.h"
 
+#include "dozdatabasedriver.h"
 #include "dozdatabasedrivermanager.h"
 #include "dozfirebirdadmin.h"
 #include "dozmessagelogger.h"
@@ -53,6 +54,18 @@ QVariantList FirebirdTestDatabase::column(const QString &statement)
     while (query.next())
         values << query.value(0);
     return values;
+}
+
+DozDatabaseConnectionParameters serverParameters(const NoluTest::FirebirdServer &server, const QString &path)
+{
+    DozDatabaseConnectionParameters parameters;
+    DozDatabaseDriverManager::Instance()->DriverById(DozFirebird25DriverId)->SetDefaults(parameters);
+    parameters.hostName = server.host;
+    parameters.port = server.port;
+    parameters.databaseName = path;
+    parameters.userName = server.user;
+    parameters.password = server.password;
+    return parameters;
 }
 
 QStringList takeLoggedMessages(int category)

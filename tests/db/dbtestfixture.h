@@ -36,6 +36,9 @@ private:
     std::unique_ptr<DozDatabaseConnection> m_connection;
 };
 
+// Firebird parameters of a database file reached through the server, as its administrator.
+DozDatabaseConnectionParameters serverParameters(const NoluTest::FirebirdServer &server, const QString &path);
+
 // Messages logged in one category since the last call.
 QStringList takeLoggedMessages(int category);
 
