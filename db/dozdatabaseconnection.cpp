@@ -3,6 +3,7 @@
 #include "dozdatabasedriver.h"
 #include "dozdatabasedrivermanager.h"
 #include "dozmessagelogger.h"
+#include "odbcdrivers.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -61,6 +62,12 @@ bool DozDatabaseConnection::OpenDatabase(bool useDatabase)
 {
     if (m_database.isOpen())
         return true;
+    DozDatabaseDriver *driver = DozDriver();
+    if (driver && driver->ConnectionStringMode()
+        && !Odbc::CheckDriverInstalled(m_parameters.databaseName, m_lastError)) {
+        DozAddDebugMessage(QStringLiteral("DozDatabaseConnection::OpenDatabase ") + m_lastError);
+        return false;
+    }
     if (!m_registered)
         AddDatabase();
     if (!m_parameters.hostName.isEmpty())
@@ -70,7 +77,7 @@ bool DozDatabaseConnection::OpenDatabase(bool useDatabase)
     m_database.setDatabaseName(m_parameters.databaseName);
     m_database.setUserName(m_parameters.userName);
     m_database.setPassword(m_parameters.password);
-    if (DozDatabaseDriver *driver = DozDriver())
+    if (driver)
         m_database.setConnectOptions(driver->ConnectOptions());
 
     if (m_database.open()) {
