@@ -3,13 +3,15 @@
 #include "dozdatabasedriver.h"
 #include "dozdatabasedrivermanager.h"
 #include "dozmessagelogger.h"
+#include "lockfilekeeper.h"
 #include "odbcdrivers.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QSqlError>
-#include <QTimer>
+
+#include <atomic>
 
 quint32 DozDatabaseConnection::lastConnectionId_ = 0;
 
@@ -136,17 +138,11 @@ bool DozDatabaseConnection::LockDatabase()
         UnlockDatabase();
     m_lockFilePath = m_parameters.databaseName + QStringLiteral(".lock");
     m_lockFile = std::make_unique<QLockFile>(m_lockFilePath);
-    m_lockFile->setStaleLockTime(LockStaleTimeMs);
+    m_lockFile->setStaleLockTime(LockStaleTime());
     m_lockFile->tryLock(0);
     m_locked = m_lockFile->isLocked();
-    if (m_locked) {
-        if (!m_lockRefreshTimer) {
-            m_lockRefreshTimer = new QTimer(this);
-            m_lockRefreshTimer->setInterval(LockRefreshIntervalMs);
-            connect(m_lockRefreshTimer, &QTimer::timeout, this, [this] { refreshLockFile(); });
-        }
-        m_lockRefreshTimer->start();
-    }
+    if (m_locked)
+        LockFileKeeper::Instance().Add(m_lockFilePath);
     return m_locked;
 }
 
@@ -183,18 +179,23 @@ QSharedPointer<DozDatabaseConnection> DozDatabaseConnection::Clone() const
     return QSharedPointer<DozDatabaseConnection>(new DozDatabaseConnection(m_parameters));
 }
 
-void DozDatabaseConnection::refreshLockFile()
+namespace {
+std::atomic<int> lockStaleTimeMs{DozDatabaseConnection::LockStaleTimeMs};
+}
+
+void DozDatabaseConnection::SetLockStaleTime(int milliseconds)
 {
-    if (!m_lockFile || !m_lockFile->isLocked())
-        return;
-    QFile file(m_lockFilePath);
-    if (file.open(QIODevice::ReadOnly))
-        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    lockStaleTimeMs = milliseconds;
+}
+
+int DozDatabaseConnection::LockStaleTime()
+{
+    return lockStaleTimeMs;
 }
 
 void DozDatabaseConnection::releaseLockFile()
 {
-    if (m_lockRefreshTimer)
-        m_lockRefreshTimer->stop();
+    if (m_lockFile && m_lockFile->isLocked())
+        LockFileKeeper::Instance().Remove(m_lockFilePath);
     m_lockFile.reset();
 }
