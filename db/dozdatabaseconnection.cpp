@@ -2,6 +2,7 @@
 
 #include "dozdatabasedriver.h"
 #include "dozdatabasedrivermanager.h"
+#include "dozkeytemptable.h"
 #include "dozmessagelogger.h"
 #include "lockfilekeeper.h"
 #include "odbcdrivers.h"
@@ -83,6 +84,8 @@ bool DozDatabaseConnection::OpenDatabase(bool useDatabase)
         m_database.setConnectOptions(driver->ConnectOptions());
 
     if (m_database.open()) {
+        if (DozDriverQueryFactory *dialect = QueryFactory())
+            PrepareKeyTempTables(m_database, *dialect);
         if (useDatabase && m_parameters.serverUseDatabase)
             return UseDatabase();
         return true;
