@@ -33,9 +33,12 @@ void ActionManager::RegisterAction(int id, ActionData *data, QWidget *widget)
         delete data;
         return;
     }
-    // Shortcut lists are keyed by the registered identifier but applied by the description's own:
-    // the two must agree.
-    Q_ASSERT_X(id == data->id, "ActionManager::RegisterAction", "identifier differs from the description's");
+    // Shortcuts are stored and looked up under the registered identifier; a description that says
+    // otherwise is a programming fault worth seeing in every build.
+    if (id != data->id)
+        DozAddErrorMessage(QStringLiteral("ActionManager::RegisterAction: id %1 differs from the description's id %2")
+                               .arg(id)
+                               .arg(data->id));
     m_actions.insert(key, data);
     if (widget)
         widget->addAction(data->action);

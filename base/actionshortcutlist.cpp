@@ -119,24 +119,33 @@ void SaveToSettings(const ActionShortCutList &list, QSettings &settings, const Q
     settings.endGroup();
 }
 
+namespace {
+void ApplyShortcut(const ActionShortCutList &list, int id, QAction *action)
+{
+    if (!action)
+        return;
+    if (list.HasSequenceAssigned(id)) {
+        action->setShortcut(list.GetSequenceById(id));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    } else {
+        action->setShortcut(QKeySequence());
+    }
+}
+} // namespace
+
 void SetupActionShortcut(const ActionShortCutList &list, const ActionData &data)
 {
-    if (!data.action)
-        return;
-    if (list.HasSequenceAssigned(data.id)) {
-        data.action->setShortcut(list.GetSequenceById(data.id));
-        data.action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    } else {
-        data.action->setShortcut(QKeySequence());
-    }
+    ApplyShortcut(list, data.id, data.action);
 }
 
 void SetupActionManagerFromKeyboardShortcutList(const ActionShortCutList &list, ActionManager &manager)
 {
+    // Lists are stored under the identifier an action was registered with, so that is the one to
+    // look up, whatever the description says.
     QMap<unsigned int, ActionData *> actions;
     manager.GetActions(actions);
-    for (const ActionData *data : qAsConst(actions))
-        SetupActionShortcut(list, *data);
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it)
+        ApplyShortcut(list, static_cast<int>(it.key()), it.value()->action);
 }
 
 void SetupKeyboardShortcutListFromActionManager(const ActionManager &manager, ActionShortCutList &list)

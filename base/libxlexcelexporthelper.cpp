@@ -1,5 +1,6 @@
 #include "libxlexcelexporthelper.h"
 
+#include "dozmessagelogger.h"
 #include "userdatamanager.h"
 
 #include <xlsxbook.h>
@@ -54,6 +55,23 @@ public:
         return int(formats.size()) - 1;
     }
     xlsx::Sheet *sheet(int index) const { return book ? book->sheet(index) : nullptr; }
+    // An export writes its file whatever a cell holds: a text too long for a cell is cut, ends in a
+    // mark the reader sees, and the cut is logged with its place.
+    void writeStr(int row, int col, const QString &value, xlsx::Format *f)
+    {
+        if (!current)
+            return;
+        if (value.size() <= xlsx::Sheet::MaxCellTextLength) {
+            current->writeStr(row, col, value, f);
+            return;
+        }
+        const QString mark = QCoreApplication::translate("LibXLExcelExportHelper", " [text cut]");
+        current->writeStr(row, col, value.left(xlsx::Sheet::MaxCellTextLength - mark.size()) + mark, f);
+        DozAddErrorMessage(QStringLiteral("Excel export: the text of cell %1 on sheet '%2' was cut from %3 to %4 characters")
+                               .arg(xlsx::Sheet::rowColToAddr(row, col), current->name())
+                               .arg(value.size())
+                               .arg(xlsx::Sheet::MaxCellTextLength));
+    }
 
     std::unique_ptr<xlsx::Book> book;
     xlsx::Sheet *current = nullptr;
@@ -171,8 +189,7 @@ bool LibXLExcelExportHelper::SetCurrentSheetByName(const QString &name)
 
 void LibXLExcelExportHelper::SetCellValue(int row, int col, const QString &value, int formatId)
 {
-    if (d->current)
-        d->current->writeStr(row, col, value, d->formatOr(formatId, nullptr));
+    d->writeStr(row, col, value, d->formatOr(formatId, nullptr));
 }
 
 void LibXLExcelExportHelper::SetCellValue(int row, int col, const QTime &value, int formatId)
@@ -216,21 +233,19 @@ void LibXLExcelExportHelper::SetCellValue(int row, int col, int value, int forma
 
 void LibXLExcelExportHelper::SetCellValueHtml(int row, int col, const QString &html)
 {
-    if (d->current)
-        d->current->writeStr(row, col, html);
+    d->writeStr(row, col, html, nullptr);
 }
 
 void LibXLExcelExportHelper::SetCellValueBold(int row, int col, const QString &value)
 {
-    if (d->current)
-        d->current->writeStr(row, col, value, d->boldFormat);
+    d->writeStr(row, col, value, d->boldFormat);
 }
 
 void LibXLExcelExportHelper::SetCellValueColored(int row, int col, const QString &value, const QColor &fill)
 {
     const int id = FormatIdForColor(fill, true);
-    if (d->current && id >= 0)
-        d->current->writeStr(row, col, value, d->format(id));
+    if (id >= 0)
+        d->writeStr(row, col, value, d->format(id));
 }
 
 void LibXLExcelExportHelper::SetCellValueDT(int row, int col, const QDateTime &value)

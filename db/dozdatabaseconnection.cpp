@@ -2,13 +2,17 @@
 
 #include "dozdatabasedriver.h"
 #include "dozdatabasedrivermanager.h"
+#include "dozkeytemptable.h"
 #include "dozmessagelogger.h"
+#include "lockfilekeeper.h"
+#include "odbcdrivers.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QSqlError>
-#include <QTimer>
+
+#include <atomic>
 
 quint32 DozDatabaseConnection::lastConnectionId_ = 0;
 
@@ -61,6 +65,12 @@ bool DozDatabaseConnection::OpenDatabase(bool useDatabase)
 {
     if (m_database.isOpen())
         return true;
+    DozDatabaseDriver *driver = DozDriver();
+    if (driver && driver->ConnectionStringMode()
+        && !Odbc::CheckDriverInstalled(m_parameters.databaseName, m_lastError)) {
+        DozAddDebugMessage(QStringLiteral("DozDatabaseConnection::OpenDatabase ") + m_lastError);
+        return false;
+    }
     if (!m_registered)
         AddDatabase();
     if (!m_parameters.hostName.isEmpty())
@@ -70,10 +80,12 @@ bool DozDatabaseConnection::OpenDatabase(bool useDatabase)
     m_database.setDatabaseName(m_parameters.databaseName);
     m_database.setUserName(m_parameters.userName);
     m_database.setPassword(m_parameters.password);
-    if (DozDatabaseDriver *driver = DozDriver())
+    if (driver)
         m_database.setConnectOptions(driver->ConnectOptions());
 
     if (m_database.open()) {
+        if (DozDriverQueryFactory *dialect = QueryFactory())
+            PrepareKeyTempTables(m_database, *dialect);
         if (useDatabase && m_parameters.serverUseDatabase)
             return UseDatabase();
         return true;
@@ -129,17 +141,11 @@ bool DozDatabaseConnection::LockDatabase()
         UnlockDatabase();
     m_lockFilePath = m_parameters.databaseName + QStringLiteral(".lock");
     m_lockFile = std::make_unique<QLockFile>(m_lockFilePath);
-    m_lockFile->setStaleLockTime(LockStaleTimeMs);
+    m_lockFile->setStaleLockTime(LockStaleTime());
     m_lockFile->tryLock(0);
     m_locked = m_lockFile->isLocked();
-    if (m_locked) {
-        if (!m_lockRefreshTimer) {
-            m_lockRefreshTimer = new QTimer(this);
-            m_lockRefreshTimer->setInterval(LockRefreshIntervalMs);
-            connect(m_lockRefreshTimer, &QTimer::timeout, this, [this] { refreshLockFile(); });
-        }
-        m_lockRefreshTimer->start();
-    }
+    if (m_locked)
+        LockFileKeeper::Instance().Add(m_lockFilePath);
     return m_locked;
 }
 
@@ -176,18 +182,23 @@ QSharedPointer<DozDatabaseConnection> DozDatabaseConnection::Clone() const
     return QSharedPointer<DozDatabaseConnection>(new DozDatabaseConnection(m_parameters));
 }
 
-void DozDatabaseConnection::refreshLockFile()
+namespace {
+std::atomic<int> lockStaleTimeMs{DozDatabaseConnection::LockStaleTimeMs};
+}
+
+void DozDatabaseConnection::SetLockStaleTime(int milliseconds)
 {
-    if (!m_lockFile || !m_lockFile->isLocked())
-        return;
-    QFile file(m_lockFilePath);
-    if (file.open(QIODevice::ReadOnly))
-        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    lockStaleTimeMs = milliseconds;
+}
+
+int DozDatabaseConnection::LockStaleTime()
+{
+    return lockStaleTimeMs;
 }
 
 void DozDatabaseConnection::releaseLockFile()
 {
-    if (m_lockRefreshTimer)
-        m_lockRefreshTimer->stop();
+    if (m_lockFile && m_lockFile->isLocked())
+        LockFileKeeper::Instance().Remove(m_lockFilePath);
     m_lockFile.reset();
 }

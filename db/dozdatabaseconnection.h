@@ -14,7 +14,6 @@ class DozDatabaseDriver;
 class DozDriverQueryFactory;
 class QLockFile;
 class QSqlDriver;
-class QTimer;
 
 // One Qt SQL connection under a name of its own, with its parameters, its last error and, for a file
 // database, the lock file beside it. Destroying it closes the database, releases the lock and removes
@@ -64,12 +63,15 @@ public:
 
     static quint32 lastConnectionId_;
 
-    // A held lock file is touched this often, so that only an abandoned one ever grows stale.
+    // A held lock file is touched this often (by LockFileKeeper), so that only an abandoned one ever
+    // grows stale.
     static const int LockRefreshIntervalMs = 60000;
     static const int LockStaleTimeMs = 900000;
+    // The age after which a lock file counts as abandoned; LockStaleTimeMs unless changed.
+    static void SetLockStaleTime(int milliseconds);
+    static int LockStaleTime();
 
 private:
-    void refreshLockFile();
     void releaseLockFile();
 
     bool m_registered = false;
@@ -79,7 +81,6 @@ private:
     QSqlDatabase m_database;
     std::unique_ptr<QLockFile> m_lockFile;
     QString m_lockFilePath;
-    QTimer *m_lockRefreshTimer = nullptr;
     QString m_lastError;
     bool m_locked = false;
 };

@@ -14,4 +14,7 @@ struct NOLU_DB_EXPORT DozDatabaseConnectionProfile
     bool isActive = true;
     QUuid serverProfileUid;
     DozDatabaseConnectionParameters parameters;
+    // Read from a profiles file (perhaps written on another system) rather than made here; decides
+    // which ODBC driver a connection string without one gets. Not itself stored.
+    bool stored = false;
 };

@@ -4,6 +4,7 @@
 #include "dozdatabasedriver.h"
 #include "dozdatabasedrivermanager.h"
 #include "dozsetupconnectiondrivervisitor.h"
+#include "odbcdrivers.h"
 #include "simplecrypt.h"
 
 #include <QCoreApplication>
@@ -250,6 +251,8 @@ bool DozDatabaseProfileManager::SetupParametersWithCredentialsFromProfile(
     visitor.SetConnectionParameters(profile.parameters);
     visitor.SetUserName(userName);
     visitor.SetPassWord(password);
+    visitor.SetOdbcDriverName(
+        Odbc::DefaultDriverName(profile.stored ? Odbc::ProfileOrigin::Stored : Odbc::ProfileOrigin::New));
     driver->AcceptVisitor(visitor);
     parameters = visitor.ModifiedParameters();
     return true;
@@ -303,6 +306,7 @@ bool LoadConnectionProfilesFromSettings(QSettings &settings, QList<DozDatabaseCo
         p.serverCreateDatabase = settings.value(QStringLiteral("ServerCreateDatabase"), false).toBool();
         p.serverUseDatabase = settings.value(QStringLiteral("ServerUseDatabase"), false).toBool();
         p.profileUid = profile->uid;
+        profile->stored = true;
         profiles << profile;
     }
     settings.endArray();
@@ -352,7 +356,12 @@ bool SaveConnectionProfilesToSettings(QSettings &settings, const QList<DozDataba
         settings.setValue(QStringLiteral("QtDriverName"), p.qtDriverName);
         settings.setValue(QStringLiteral("DatabaseHost"), p.hostName);
         settings.setValue(QStringLiteral("DatabasePort"), p.port);
-        settings.setValue(QStringLiteral("DatabaseName"), p.databaseName);
+        // A profile made here is written with its driver named, so that reading it back does not
+        // take it for one from another system.
+        const bool namesOwnDriver = p.driverId == DozMsSqlDriverId && !profile.stored;
+        settings.setValue(QStringLiteral("DatabaseName"),
+                          namesOwnDriver ? Odbc::WithDriver(p.databaseName, Odbc::DefaultDriverName(Odbc::ProfileOrigin::New))
+                                         : p.databaseName);
         settings.setValue(QStringLiteral("DatabaseUser"), p.userName);
         settings.setValue(QStringLiteral("DatabasePassword"), scramble(p.password));
         settings.setValue(QStringLiteral("Encryption"), true);

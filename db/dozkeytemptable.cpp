@@ -56,6 +56,32 @@ private:
     QHash<QString, SharedRun> m_runs;
 };
 
+// Text keys up to this length share one table, so that it can be made before any transaction needs it.
+const int kSharedTextSize = 255;
+
+bool isText(DozFieldTypeId type)
+{
+    return type == DozFieldTypeId::Char || type == DozFieldTypeId::VarChar;
+}
+
+// The key types whose tables every writable database gets when it is opened.
+const DozFieldTypeId kPreparedTypes[] = {DozFieldTypeId::Bool,    DozFieldTypeId::SmallInteger, DozFieldTypeId::Integer,
+                                         DozFieldTypeId::BigInteger, DozFieldTypeId::Float,    DozFieldTypeId::Date,
+                                         DozFieldTypeId::DateTime, DozFieldTypeId::Time,       DozFieldTypeId::Uid,
+                                         DozFieldTypeId::VarChar};
+
+// Text keys of any declared length up to the shared one compare alike in the shared table; longer
+// ones keep a table of their length.
+void sharedKeyType(DozFieldTypeId &type, int &size)
+{
+    if (isText(type) && size <= kSharedTextSize) {
+        type = DozFieldTypeId::VarChar;
+        size = kSharedTextSize;
+    } else if (!isText(type)) {
+        size = -1;
+    }
+}
+
 QString sharedTableName(DozFieldTypeId type, int size)
 {
     QString name = QStringLiteral("NOLU_KEYS_") + QString::number(int(type));
@@ -190,16 +216,74 @@ DozKeyTempTable::~DozKeyTempTable()
 
 bool DozKeyTempTable::createSharedRun()
 {
-    m_sharedTable = sharedTableName(m_fieldType, m_fieldSize);
+    DozFieldTypeId type = m_fieldType;
+    int size = m_fieldSize;
+    sharedKeyType(type, size);
+    m_sharedTable = sharedTableName(type, size);
     m_runKey = qint64(QRandomGenerator::global()->generate64() & Q_UINT64_C(0x7FFFFFFFFFFFFFFF));
     m_tableName = QStringLiteral("(SELECT %1 AS %2 FROM %3 WHERE %4 = %5)")
                       .arg(kKeyColumn, m_fieldName, m_sharedTable, kRunColumn, QString::number(m_runKey));
-    if (!createSharedTable(m_database, m_dialect, m_sharedTable, m_fieldType, m_fieldSize)) {
+    if (!createSharedTable(m_database, m_dialect, m_sharedTable, type, size)) {
         m_sharedTable.clear();
         return false;
     }
     SharedRuns::instance().insert(m_tableName, SharedRun{m_sharedTable, m_runKey});
     return true;
+}
+
+bool PrepareKeyTempTables(QSqlDatabase &database, DozDriverQueryFactory &dialect)
+{
+    if (!dynamic_cast<DozFirebirdQueryFactory *>(&dialect))
+        return true;
+    QStringList present;
+    {
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                      "WHERE RDB$RELATION_NAME STARTING WITH 'NOLU_KEYS_'"))) {
+            while (query.next())
+                present << query.value(0).toString();
+        }
+    }
+    QStringList missing;
+    QList<QPair<DozFieldTypeId, int>> missingTypes;
+    for (DozFieldTypeId type : kPreparedTypes) {
+        int size = -1;
+        sharedKeyType(type, size);
+        const QString table = sharedTableName(type, size);
+        if (!present.contains(table)) {
+            missing << table;
+            missingTypes << qMakePair(type, size);
+        }
+    }
+    if (missing.isEmpty())
+        return true;
+    // The definitions are made on an attachment of their own, which leaves the caller's connection
+    // exactly as it was opened: no statement, transaction or metadata of its session is touched.
+    const QString name = QStringLiteral("nolu-keytables-") + QString::number(QRandomGenerator::global()->generate64());
+    bool prepared = true;
+    {
+        QSqlDatabase own = QSqlDatabase::cloneDatabase(database, name);
+        if (!own.open()) {
+            DozAddSqlError(Ruv::MakeSqlErrorText(own.lastError(), QStringLiteral("attach")));
+            prepared = false;
+        } else {
+            bool readOnly = false;
+            {
+                QSqlQuery query(own);
+                query.setForwardOnly(true);
+                readOnly = query.exec(QStringLiteral("SELECT MON$READ_ONLY FROM MON$DATABASE")) && query.next()
+                           && query.value(0).toInt() != 0;
+            }
+            for (int i = 0; !readOnly && i < missing.size(); ++i)
+                prepared = createSharedTable(own, dialect, missing.at(i), missingTypes.at(i).first,
+                                             missingTypes.at(i).second)
+                           && prepared;
+            own.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return prepared;
 }
 
 bool CreateKeyTempTable(QSqlDatabase &database, DozDriverQueryFactory &dialect, const QString &table,

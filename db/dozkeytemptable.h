@@ -17,7 +17,8 @@ class QSqlDatabase;
 //
 // Firebird spends a relation id for good on every CREATE TABLE (about 32,000 in all), so there the
 // keys live in one global temporary table per key type, made once per database, and each object
-// owns the rows of a run key of its own: TableName is then a derived table over those rows. Other
+// owns the rows of a run key of its own: TableName is then a derived table over those rows (text keys
+// up to 255 characters share one such table whatever their declared length). Other
 // engines get a table of their own per object, as their dialect words it.
 class NOLU_DB_EXPORT DozKeyTempTable
 {
@@ -45,6 +46,10 @@ private:
     qint64 m_runKey = 0;
 };
 
+// Makes the shared key tables of the usual key types in a writable Firebird database, so that a
+// transaction opened later always finds them (one opened before a table existed cannot see it).
+// Connections call it when they open; other engines need nothing.
+NOLU_DB_EXPORT bool PrepareKeyTempTables(QSqlDatabase &database, DozDriverQueryFactory &dialect);
 NOLU_DB_EXPORT bool CreateKeyTempTable(QSqlDatabase &database, DozDriverQueryFactory &dialect, const QString &table,
                                        const QString &field, DozFieldTypeId type, int size);
 NOLU_DB_EXPORT bool CreateUidTempTable(QSqlDatabase &database, DozDriverQueryFactory &dialect, const QString &table,

@@ -17,6 +17,8 @@ public:
     void SetConnectionParameters(const DozDatabaseConnectionParameters &parameters);
     void SetUserName(const QString &userName) { m_userName = userName; }
     void SetPassWord(const QString &password) { m_password = password; }
+    // Put into an SQL Server connection string that names no ODBC driver.
+    void SetOdbcDriverName(const QString &driverName) { m_odbcDriverName = driverName; }
     DozDatabaseConnectionParameters ModifiedParameters() const { return m_modifiedParameters; }
     QSharedPointer<DozDatabaseConnection> MakeConnection() const;
 
@@ -29,6 +31,7 @@ private:
     DozDatabaseConnectionParameters m_modifiedParameters;
     QString m_userName;
     QString m_password;
+    QString m_odbcDriverName;
 };
 
 namespace Odbc {

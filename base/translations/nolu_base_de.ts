@@ -192,4 +192,11 @@
         <translation>Ungültig</translation>
     </message>
 </context>
+<context>
+    <name>LibXLExcelExportHelper</name>
+    <message>
+        <source> [text cut]</source>
+        <translation> [Text gekürzt]</translation>
+    </message>
+</context>
 </TS>

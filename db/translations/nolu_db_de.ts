@@ -64,4 +64,15 @@
         <translation>Die wiederhergestellte Datenbank kann nicht an die Stelle von %1 gesetzt werden.</translation>
     </message>
 </context>
+<context>
+    <name>Odbc</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>The ODBC driver &quot;%1&quot; is not installed on this computer. Installed ODBC drivers: %2.</source>
+        <translation>Der ODBC-Treiber &quot;%1&quot; ist auf diesem Computer nicht installiert. Installierte ODBC-Treiber: %2.</translation>
+    </message>
+</context>
 </TS>

@@ -104,6 +104,56 @@ QString Book::customNumFormat(int id) const
     return m_customNumFormats.value(id - FirstCustomNumFormat);
 }
 
+bool Book::isDateNumFormat(int id, const QString &pattern)
+{
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58))
+        return true;
+    if (id < FirstCustomNumFormat || pattern.isEmpty())
+        return false;
+    bool quoted = false;
+    bool bracket = false;
+    QString bracketText;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (quoted) {
+            quoted = c != QLatin1Char('"');
+            continue;
+        }
+        if (bracket) {
+            if (c == QLatin1Char(']')) {
+                bracket = false;
+                // Elapsed-time fields such as [h] or [mm] are times; colours and locales are not.
+                const QString field = bracketText.toLower();
+                if (!field.isEmpty() && field.count(field.at(0)) == field.size()
+                    && QStringLiteral("hms").contains(field.at(0)))
+                    return true;
+            } else {
+                bracketText += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char('[')) {
+            bracket = true;
+            bracketText.clear();
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i; // the next character is shown as it stands
+        } else if (QStringLiteral("dmyhsDMYHS").contains(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Book::isDateFormat(const Format *format) const
+{
+    if (!format)
+        return false;
+    const int id = format->numFormat();
+    return isDateNumFormat(id, customNumFormat(id));
+}
+
 double Book::datePack(int year, int month, int day, int hour, int minute, int second, int msec)
 {
     const double time = ((hour * 60.0 + minute) * 60.0 + second + msec / 1000.0) / 86400.0;

@@ -47,6 +47,13 @@ public:
     // FirstCustomNumFormat on); the same pattern gives the same id.
     int addCustomNumFormat(const QString &pattern);
     QString customNumFormat(int id) const;
+    // Whether a number format shows a date or a time: the built-in date and time formats, and
+    // patterns with day, month, year, hour or second fields outside quotes and brackets.
+    static bool isDateNumFormat(int id, const QString &pattern);
+    bool isDateFormat(const Format *format) const;
+    // Day numbers count from 1904 in workbooks of that date system; the book itself always holds
+    // them in the 1900 system, which is this many days ahead.
+    static constexpr int Date1904Offset = 1462;
 
     // Excel's serial number of a date and time; year, month and day 0 give a time only.
     static double datePack(int year, int month, int day, int hour = 0, int minute = 0,
@@ -68,6 +75,7 @@ private:
     friend class PackageWriter;
     friend class PackageReader;
     friend class LegacyReader;
+    friend class Sheet;
 
     void clear();
     void setError(const QString &error) { m_error = error; }

@@ -1,6 +1,7 @@
 #include "xlsxlegacyreader.h"
 
 #include "xlsxbook.h"
+#include "xlsxformat.h"
 #include "xlsxsheet.h"
 
 #include <freexl.h>
@@ -32,6 +33,19 @@ private:
 } // namespace
 
 LegacyReader::LegacyReader(Book &book) : m_book(book) {}
+
+// The reader library gives no cell formats; a date keeps at least the built-in format of its kind,
+// so that it is still known for a date once read.
+Format *LegacyReader::dateFormat(int cellType)
+{
+    const int id = cellType == FREEXL_CELL_DATE ? 14 : cellType == FREEXL_CELL_TIME ? 21 : 22;
+    Format *&format = m_dateFormats[id];
+    if (!format) {
+        format = m_book.addFormat();
+        format->setNumFormat(id);
+    }
+    return format;
+}
 
 bool LegacyReader::read(const QString &path)
 {
@@ -99,7 +113,8 @@ bool LegacyReader::read(const QString &path)
                                                    date.isValid() ? date.day() : 0,
                                                    time.isValid() ? time.hour() : 0,
                                                    time.isValid() ? time.minute() : 0,
-                                                   time.isValid() ? time.second() : 0));
+                                                   time.isValid() ? time.second() : 0),
+                                    dateFormat(value.type));
                     break;
                 }
                 default:

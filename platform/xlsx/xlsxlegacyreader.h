@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace xlsx {
 
 class Book;
+class Format;
 
-// Reads the sheets and cell values of a legacy .xls workbook; the format
-// keeps no cell formats that this reader hands on.
+// Reads the sheets and cell values of a legacy .xls workbook. Of the cell
+// formats only the kind of a date, date-time or time is kept.
 class LegacyReader
 {
 public:
@@ -17,7 +19,10 @@ public:
     QString errorMessage() const { return m_error; }
 
 private:
+    Format *dateFormat(int cellType);
+
     Book &m_book;
+    QHash<int, Format *> m_dateFormats; // by built-in number format
     QString m_error;
 };
 

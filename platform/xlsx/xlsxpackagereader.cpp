@@ -158,6 +158,9 @@ bool PackageReader::readWorkbook(QXmlStreamReader &xml)
             m_sheetRefs.append({a.value(QLatin1String("name")).toString(), relationId(a).toString()});
         else if (xml.name() == QLatin1String("workbookView"))
             m_activeSheet = a.value(QLatin1String("activeTab")).toInt();
+        else if (xml.name() == QLatin1String("workbookPr"))
+            m_date1904 = a.value(QLatin1String("date1904")) == QLatin1String("1")
+                         || a.value(QLatin1String("date1904")) == QLatin1String("true");
     }
     return true;
 }
@@ -463,7 +466,9 @@ bool PackageReader::readSheet(QXmlStreamReader &xml)
                                           time.isValid() ? time.msec() : 0);
         } else {
             bool ok = false;
-            const double number = value.toDouble(&ok);
+            double number = value.toDouble(&ok);
+            if (ok && m_date1904 && m_book.isDateFormat(m_book.format(format)))
+                number += Book::Date1904Offset;
             cell->type = ok ? CellType::Number : CellType::Blank;
             cell->number = ok ? number : 0;
         }

@@ -51,6 +51,7 @@ private:
     Relations m_relations;
     QVector<QPair<QString, QString>> m_sheetRefs; // name, relation id
     int m_activeSheet = 0;
+    bool m_date1904 = false;
     Palette m_palette;
     QString m_error;
 };

@@ -3,6 +3,8 @@
 #include "xlsxbook.h"
 #include "xlsxformat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace xlsx {
@@ -58,6 +60,16 @@ CellType Sheet::cellType(int row, int col) const
 
 bool Sheet::writeStr(int row, int col, const QString &value, Format *format)
 {
+    // Spreadsheet programs refuse or silently cut longer cell texts; better a clear refusal here.
+    if (value.size() > MaxCellTextLength) {
+        m_book->setError(QCoreApplication::translate("xlsx::Book",
+                                                     "The text for cell %1 on sheet '%2' has %3 characters; "
+                                                     "a cell holds at most %4.")
+                             .arg(rowColToAddr(row, col), m_name)
+                             .arg(value.size())
+                             .arg(MaxCellTextLength));
+        return false;
+    }
     Cell *c = touch(row, col);
     if (!c)
         return false;

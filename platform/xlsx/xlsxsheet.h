@@ -25,6 +25,8 @@ public:
     Sheet(Book *book, const QString &name);
 
     QString name() const { return m_name; }
+    // The longest text a cell may hold; writeStr refuses a longer one, with the book's error message set.
+    static constexpr int MaxCellTextLength = 32767;
 
     CellType cellType(int row, int col) const;
     bool writeStr(int row, int col, const QString &value, Format *format = nullptr);

@@ -3,6 +3,9 @@
 #include <poppler-optcontent.h>
 #include <poppler-qt5.h>
 
+#include "dozmessagelogger.h"
+
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QtMath>
 
@@ -52,9 +55,41 @@ void PrepareProcessWideState(Poppler::Document *doc)
     });
 }
 
+// Poppler reports what it finds wrong in a file through one process-wide function, from whichever
+// thread is parsing. Each call into poppler names its document for that thread, so that the message
+// log says which file a message is about.
+thread_local const QString *parsedDocument = nullptr;
+
+class ParseScope
+{
+public:
+    explicit ParseScope(const QString &path)
+        : m_previous(parsedDocument)
+    {
+        parsedDocument = &path;
+    }
+    ~ParseScope() { parsedDocument = m_previous; }
+    ParseScope(const ParseScope &) = delete;
+    ParseScope &operator=(const ParseScope &) = delete;
+
+private:
+    const QString *m_previous;
+};
+
+void LogPopplerMessage(const QString &message, const QVariant &)
+{
+    const QString name = parsedDocument ? QFileInfo(*parsedDocument).fileName() : QStringLiteral("?");
+    DozAddErrorMessage(QStringLiteral("PDF %1: %2").arg(name, message.trimmed()));
+}
+
 } // namespace
 
-PdfBackend::PdfBackend() = default;
+PdfBackend::PdfBackend()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { Poppler::setDebugErrorFunction(LogPopplerMessage, QVariant()); });
+}
+
 PdfBackend::~PdfBackend() = default;
 
 std::unique_ptr<Poppler::Document> PdfBackend::Load(const QString &path) const
@@ -70,6 +105,7 @@ std::unique_ptr<Poppler::Document> PdfBackend::Load(const QString &path) const
 bool PdfBackend::Open(const QString &path, int workers, QString *error)
 {
     m_path = path;
+    ParseScope scope(m_path);
     m_query = Load(path);
     if (!m_query) {
         *error = QStringLiteral("cannot open the PDF file");
@@ -111,6 +147,7 @@ QSizeF PdfBackend::PageSizeMm(int page) const
 
 QVector<PageChar> PdfBackend::PageText(int page, const AbortCheck &abort)
 {
+    ParseScope scope(m_path);
     QVector<PageChar> chars;
     const double heightPt = PageSizeMm(page).height() / kMmPerPoint;
     QList<Poppler::TextBox *> boxes;
@@ -145,6 +182,7 @@ QVector<PageChar> PdfBackend::PageText(int page, const AbortCheck &abort)
 
 QStringList PdfBackend::LayerLines()
 {
+    ParseScope scope(m_path);
     QMutexLocker lock(&m_queryMutex);
     QStringList lines;
     if (!m_query || !m_query->hasOptionalContent())
@@ -159,6 +197,7 @@ QStringList PdfBackend::LayerLines()
 
 QRectF PdfBackend::ContentBox(int page)
 {
+    ParseScope scope(m_path);
     QMutexLocker lock(&m_queryMutex);
     const auto cached = m_contentBoxes.constFind(page);
     if (cached != m_contentBoxes.constEnd())
@@ -203,6 +242,7 @@ int PdfBackend::ImageCount(int) const
 
 RenderResult PdfBackend::Render(int worker, const RenderRequest &request)
 {
+    ParseScope scope(m_path);
     RenderResult result;
     if (worker < 0 || worker >= int(m_workers.size()))
         return result;

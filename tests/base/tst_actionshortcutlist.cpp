@@ -3,6 +3,7 @@
 #include "actiondata.h"
 #include "actionmanager.h"
 #include "actionshortcutlist.h"
+#include "dozmessagelogger.h"
 #include "keysequenceedit.h"
 #include "modaldialoganswerer.h"
 
@@ -31,6 +32,7 @@ private slots:
     void loadSkipsBrokenElements();
     void copiesAreIndependent();
     void setupBetweenListAndRegistry();
+    void registeredIdDecidesOverDescription();
     void editTakesKeys_data();
     void editTakesKeys();
     void editRefusesShift();
@@ -140,6 +142,31 @@ void TestActionShortCutList::setupBetweenListAndRegistry()
     QCOMPARE(withShortcut.shortcutContext(), Qt::WidgetWithChildrenShortcut);
     QVERIFY(withoutEntry.shortcut().isEmpty());
     QCOMPARE(withoutEntry.shortcutContext(), Qt::WindowShortcut);
+}
+
+void TestActionShortCutList::registeredIdDecidesOverDescription()
+{
+    DozMessageLoggerI::Instance().Clear(ErrorOutput);
+    QAction action;
+    ActionManager manager(nullptr);
+    manager.RegisterAction(30, MakeActionData(31, 0, 0, &action, false, 1, false, false));
+    QStringList errors;
+    DozMessageLoggerI::Instance().GetMessages(ErrorOutput, errors);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QLatin1String("30")) && errors.first().contains(QLatin1String("31")),
+             qPrintable(errors.first()));
+
+    ActionShortCutList user;
+    user.AssignKeySequence(31, QKeySequence(QStringLiteral("F7")));
+    SetupActionManagerFromKeyboardShortcutList(user, manager);
+    QVERIFY(action.shortcut().isEmpty());
+    user.AssignKeySequence(30, QKeySequence(QStringLiteral("F8")));
+    SetupActionManagerFromKeyboardShortcutList(user, manager);
+    QCOMPARE(action.shortcut(), QKeySequence(QStringLiteral("F8")));
+
+    ActionShortCutList defaults;
+    SetupKeyboardShortcutListFromActionManager(manager, defaults);
+    QCOMPARE(defaults.GetSequenceById(30), QKeySequence(QStringLiteral("F8")));
 }
 
 void TestActionShortCutList::editTakesKeys_data()

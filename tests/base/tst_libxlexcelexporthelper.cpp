@@ -1,6 +1,7 @@
 #include "nolutestsupport.h"
 #include "workbookinspector.h"
 
+#include "dozmessagelogger.h"
 #include "libxlexcelexporthelper.h"
 #include "userdatamanager.h"
 
@@ -68,6 +69,7 @@ private slots:
     void layoutAndPageSetup();
     void protectionPasswordIsASetting();
     void savingTwiceAndStartingOver();
+    void overlongTextIsCutWithAMark();
 
 private:
     QJsonObject saveAndDump(LibXLExcelExportHelper &exporter, const QString &name);
@@ -96,6 +98,28 @@ QJsonObject TestLibXLExcelExportHelper::saveAndDump(LibXLExcelExportHelper &expo
     if (!error.isEmpty())
         qWarning("independent reader: %s", qPrintable(error));
     return dump;
+}
+
+void TestLibXLExcelExportHelper::overlongTextIsCutWithAMark()
+{
+    DozMessageLoggerI::Instance().Clear(ErrorOutput);
+    LibXLExcelExportHelper exporter;
+    exporter.Initialize();
+    QCOMPARE(exporter.AddSheet(QStringLiteral("Lang")), 0);
+    exporter.SetCellValue(0, 0, QString(40000, QLatin1Char('a')), -1);
+    exporter.SetCellValueBold(1, 0, QString(32767, QLatin1Char('b')));
+    const QJsonObject dump = saveAndDump(exporter, QStringLiteral("long.xlsx"));
+    const QString cut = cellOf(WorkbookInspector::sheet(dump, 0), "A1").value("value").toString();
+    QCOMPARE(cut.size(), 32767);
+    QVERIFY(cut.endsWith(QLatin1String(" [text cut]")));
+    QVERIFY(cut.startsWith(QLatin1String("aaaa")));
+    // A text that fits is written whole.
+    QCOMPARE(cellOf(WorkbookInspector::sheet(dump, 0), "A2").value("value").toString().size(), 32767);
+    QStringList errors;
+    DozMessageLoggerI::Instance().GetMessages(ErrorOutput, errors);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QLatin1String("A1")) && errors.first().contains(QLatin1String("'Lang'")),
+             qPrintable(errors.first()));
 }
 
 void TestLibXLExcelExportHelper::sheetNamesAndCurrentSheet()

@@ -3,13 +3,17 @@
 #include "dozdatabasedrivermanager.h"
 #include "dozmessagelogger.h"
 #include "dozpathmanager.h"
+#include "lockfilekeeper.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QSqlQuery>
-#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 class TestDozDatabaseConnection : public QObject
 {
@@ -26,6 +30,7 @@ private slots:
     void connectionNameRemovedWhenDestroyed();
     void fileLockTakenRefusedReleased();
     void heldLockIsRefreshed();
+    void lockHeldByWorkerWithoutEventLoopStaysFresh();
     void abandonedLockIsTakenOver();
     void unknownDriverFallsBack();
     void configuratorCreatesOpensLocksAndQueries();
@@ -164,10 +169,9 @@ void TestDozDatabaseConnection::heldLockIsRefreshed()
     FirebirdTestDatabase db;
     QVERIFY(db.isValid());
     const QString lockPath = db.filePath() + ".lock";
+    QCOMPARE(LockFileKeeper::Instance().RefreshInterval(), DozDatabaseConnection::LockRefreshIntervalMs);
     QVERIFY(db.connection().LockDatabase());
-    auto *timer = db.connection().findChild<QTimer *>();
-    QVERIFY(timer && timer->isActive());
-    QCOMPARE(timer->interval(), DozDatabaseConnection::LockRefreshIntervalMs);
+    QVERIFY(LockFileKeeper::Instance().Holds(lockPath));
 
     // Age the lock file past the stale time, as a long session would without refreshing.
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-20 * 60);
@@ -176,11 +180,45 @@ void TestDozDatabaseConnection::heldLockIsRefreshed()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    timer->setInterval(10);
+    LockFileKeeper::Instance().SetRefreshInterval(10);
     QTRY_VERIFY(QFileInfo(lockPath).lastModified().toUTC() > old.addSecs(60));
+    LockFileKeeper::Instance().SetRefreshInterval(DozDatabaseConnection::LockRefreshIntervalMs);
 
     DozDatabaseConnection second(db.connection().ConnectionParameters());
     QVERIFY(!second.LockDatabase());
+    db.connection().UnlockDatabase();
+    QVERIFY(!LockFileKeeper::Instance().Holds(lockPath));
+}
+
+void TestDozDatabaseConnection::lockHeldByWorkerWithoutEventLoopStaysFresh()
+{
+    FirebirdTestDatabase db;
+    QVERIFY(db.isValid());
+    const DozDatabaseConnectionParameters parameters = db.connection().ConnectionParameters();
+    db.connection().CloseDatabase();
+    DozDatabaseConnection::SetLockStaleTime(300);
+    LockFileKeeper::Instance().SetRefreshInterval(20);
+
+    // The worker holds the lock three stale periods long and never runs an event loop.
+    std::atomic<bool> locked{false};
+    std::atomic<bool> release{false};
+    std::thread worker([&] {
+        DozDatabaseConnection connection(parameters);
+        locked = connection.LockDatabase();
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    QTRY_VERIFY(locked);
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    DozDatabaseConnection other(parameters);
+    const bool taken = other.LockDatabase();
+    release = true;
+    worker.join();
+    DozDatabaseConnection::SetLockStaleTime(DozDatabaseConnection::LockStaleTimeMs);
+    LockFileKeeper::Instance().SetRefreshInterval(DozDatabaseConnection::LockRefreshIntervalMs);
+    QVERIFY(!taken);
+    // The worker's connection is gone with its thread, and with it the lock.
+    QVERIFY(other.LockDatabase());
 }
 
 void TestDozDatabaseConnection::abandonedLockIsTakenOver()

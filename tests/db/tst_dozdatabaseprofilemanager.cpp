@@ -4,6 +4,7 @@
 #include "dozfirebird25driver.h"
 #include "dozmssqldriver.h"
 #include "dozsetupconnectiondrivervisitor.h"
+#include "odbcdrivers.h"
 #include "recordingsqldriver.h"
 
 #include <QFile>
@@ -62,6 +63,7 @@ class TestDozDatabaseProfileManager : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void fileRoundTrip();
     void filesWithoutSomeKeys();
     void credentialsPerSecurityContext_data();
@@ -72,7 +74,27 @@ private slots:
     void lookupsAndReplacement();
     void newProfileAndContexts();
     void connectionsFromProfiles();
+    void odbcDefaultDriver_data();
+    void odbcDefaultDriver();
+    void odbcDriverFollowsTheProfilesOrigin();
+    void missingOdbcDriverIsNamed();
+
+private:
+    // This machine's list of ODBC drivers, as unixODBC reads it.
+    void setInstalledOdbcDrivers(const QByteArray &odbcinst);
+    NoluTest::TestFolder m_odbcFolder;
 };
+
+void TestDozDatabaseProfileManager::setInstalledOdbcDrivers(const QByteArray &odbcinst)
+{
+    m_odbcFolder.write("odbcinst.ini", odbcinst);
+}
+
+void TestDozDatabaseProfileManager::initTestCase()
+{
+    qputenv("ODBCSYSINI", m_odbcFolder.path().toLocal8Bit());
+    setInstalledOdbcDrivers("[ODBC]\nTrace=No\n\n[FreeTDS]\nDriver=libtdsodbc.so\n");
+}
 
 void TestDozDatabaseProfileManager::fileRoundTrip()
 {
@@ -240,11 +262,12 @@ void TestDozDatabaseProfileManager::odbcConnectionStrings_data()
     const QString driver = "Driver={ODBC Driver 17 for SQL Server}";
     QTest::newRow("credentials added, quoted where needed")
         << driver + ";Server=s;Database=d" << driver + ";Server=s;Database=d;UID=user;PWD={us{er}}=pw}";
-    QTest::newRow("trailing separator") << "Server=s;" << "Server=s;UID=user;PWD={us{er}}=pw}";
-    QTest::newRow("own user in lower case wins") << "Server=s;uid=sa" << "Server=s;uid=sa;PWD={us{er}}=pw}";
+    QTest::newRow("trailing separator") << "Server=s;" << "Server=s;UID=user;PWD={us{er}}=pw};Driver={FreeTDS}";
+    QTest::newRow("own user in lower case wins") << "Server=s;uid=sa" << "Server=s;uid=sa;PWD={us{er}}=pw};Driver={FreeTDS}";
     QTest::newRow("own password with a separator")
-        << "Server=s;Pwd={a;b}};c};UID=me" << "Server=s;Pwd={a;b}};c};UID=me";
-    QTest::newRow("empty parts dropped") << ";;Server=s;;" << "Server=s;UID=user;PWD={us{er}}=pw}";
+        << "Server=s;Pwd={a;b}};c};UID=me" << "Server=s;Pwd={a;b}};c};UID=me;Driver={FreeTDS}";
+    QTest::newRow("empty parts dropped") << ";;Server=s;;" << "Server=s;UID=user;PWD={us{er}}=pw};Driver={FreeTDS}";
+    QTest::newRow("own driver in lower case kept") << "driver=Other;Server=s;UID=u;PWD=p" << "driver=Other;Server=s;UID=u;PWD=p";
 }
 
 void TestDozDatabaseProfileManager::odbcConnectionStrings()
@@ -333,7 +356,7 @@ void TestDozDatabaseProfileManager::connectionsFromProfiles()
     manager.AddConnectionProfile(std::move(profile));
     QSharedPointer<DozDatabaseConnection> connection = manager.MakeConnectionFromProfile(uid);
     QVERIFY(connection && !connection->IsDatabaseOpen());
-    QVERIFY(connection->ConnectionParameters().databaseName.endsWith(";UID=user;PWD={us{er}}=pw}"));
+    QVERIFY(connection->ConnectionParameters().databaseName.endsWith(";UID=user;PWD={us{er}}=pw};Driver={FreeTDS}"));
     QVERIFY(!manager.MakeConnectionFromProfile(QUuid::createUuid()));
 
     QString error;
@@ -343,6 +366,98 @@ void TestDozDatabaseProfileManager::connectionsFromProfiles()
     RecordingSqlDriver::script().failures << qMakePair(QString("<open>"), QString("login failed"));
     QVERIFY(!manager.TestConnection(*manager.ConnectionProfileByUid(uid), error));
     QVERIFY(error.contains("login failed"));
+}
+
+void TestDozDatabaseProfileManager::odbcDefaultDriver_data()
+{
+    QTest::addColumn<QByteArray>("odbcinst");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("expected");
+    const QByteArray both = "[ODBC Driver 18 for SQL Server]\nDriver=/opt/x.so\n[FreeTDS]\nDriver=t.so\n";
+    QTest::newRow("new, FreeTDS installed") << both << false << QString() << "FreeTDS";
+    QTest::newRow("new, another driver only") << QByteArray("[ODBC]\n[My Driver]\n") << false << QString() << "My Driver";
+    QTest::newRow("new, nothing installed") << QByteArray() << false << QString() << "FreeTDS";
+    QTest::newRow("new, setting") << both << false << "ODBC Driver 18 for SQL Server" << "ODBC Driver 18 for SQL Server";
+    QTest::newRow("stored, Windows name") << both << true << QString() << "SQL Server";
+    QTest::newRow("stored, setting") << both << true << "FreeTDS" << "FreeTDS";
+}
+
+void TestDozDatabaseProfileManager::odbcDefaultDriver()
+{
+    QFETCH(QByteArray, odbcinst);
+    QFETCH(bool, stored);
+    QFETCH(QString, setting);
+    QFETCH(QString, expected);
+    setInstalledOdbcDrivers(odbcinst);
+    const QString key = stored ? Odbc::StoredProfileDriverSetting() : Odbc::NewProfileDriverSetting();
+    QSettings settings;
+    if (setting.isEmpty())
+        settings.remove(key);
+    else
+        settings.setValue(key, setting);
+    settings.sync();
+    const QString name = Odbc::DefaultDriverName(stored ? Odbc::ProfileOrigin::Stored : Odbc::ProfileOrigin::New);
+    settings.remove(key);
+    setInstalledOdbcDrivers("[FreeTDS]\n");
+    QCOMPARE(name, expected);
+}
+
+void TestDozDatabaseProfileManager::odbcDriverFollowsTheProfilesOrigin()
+{
+    NoluTest::TestFolder folder;
+    const QString path = folder.filePath("profiles.ini");
+    QUuid madeHere;
+    {
+        DozDatabaseProfileManager manager;
+        manager.SetProfilesFilePath(path);
+        auto profile = sqlServerProfile("Server=s;Database=d");
+        madeHere = profile->uid;
+        QVERIFY(!profile->stored);
+        manager.AddConnectionProfile(std::move(profile));
+        QVERIFY(manager.SaveToFile());
+    }
+    QSettings file(path, QSettings::IniFormat);
+    QCOMPARE(file.value("DatabaseProfiles/1/DatabaseName").toString(), QString("Server=s;Database=d;Driver={FreeTDS}"));
+    // A profile written elsewhere, naming no driver, is taken for a Windows one.
+    file.setValue("DatabaseProfiles/1/DatabaseName", "Server=w;Database=d");
+    file.sync();
+
+    DozDatabaseProfileManager manager;
+    manager.SetProfilesFilePath(path);
+    QVERIFY(manager.LoadFromFile() || !manager.ConnectionProfiles().isEmpty());
+    const DozDatabaseConnectionProfile *stored = manager.ConnectionProfileByUid(madeHere);
+    QVERIFY(stored && stored->stored);
+    DozDatabaseConnectionParameters parameters;
+    QVERIFY(manager.SetupParametersWithCredentialsFromProfile(*stored, parameters));
+    QCOMPARE(parameters.databaseName, QString("Server=w;Database=d;UID=;PWD=;Driver={SQL Server}"));
+}
+
+void TestDozDatabaseProfileManager::missingOdbcDriverIsNamed()
+{
+    RecordingSqlDriver::Register();
+    RecordingSqlDriver::script().clear();
+    setInstalledOdbcDrivers("[ODBC]\n[FreeTDS]\n[ODBC Driver 18 for SQL Server]\n");
+    DozDatabaseConnectionParameters parameters;
+    DozMsSqlDriver::SetDefaultsS(parameters);
+    parameters.qtDriverName = RecordingSqlDriver::Name;
+    parameters.databaseName = "Driver={SQL Server};Server=s";
+    DozDatabaseConnection connection(parameters);
+    QVERIFY(!connection.OpenDatabase(false));
+    QCOMPARE(connection.LastError(),
+             QString("The ODBC driver \"SQL Server\" is not installed on this computer. "
+                     "Installed ODBC drivers: FreeTDS, ODBC Driver 18 for SQL Server."));
+    QVERIFY(!connection.IsDatabaseOpen());
+
+    parameters.databaseName = "DRIVER={freetds};Server=s";
+    DozDatabaseConnection installed(parameters);
+    QVERIFY(installed.OpenDatabase(false));
+
+    setInstalledOdbcDrivers(QByteArray());
+    DozDatabaseConnection none(parameters);
+    QVERIFY(!none.OpenDatabase(false));
+    QVERIFY(none.LastError().endsWith("Installed ODBC drivers: none."));
+    setInstalledOdbcDrivers("[FreeTDS]\n");
 }
 
 NOLU_TEST_MAIN(TestDozDatabaseProfileManager)

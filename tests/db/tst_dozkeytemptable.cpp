@@ -1,4 +1,6 @@
 #include "dbtestfixture.h"
+#include "dozdatabasedrivermanager.h"
+#include "dozfirebirdadmin.h"
 #include "dozfirebirdqueryfactory.h"
 #include "dozkeytemptable.h"
 #include "dozmessagelogger.h"
@@ -19,6 +21,7 @@ private slots:
     void twoTablesKeepTheirOwnKeys();
     void noDefinitionChangePerUse();
     void worksInsideAnOpenTransaction();
+    void readOnlyDatabaseGetsNoTables();
     void typedKeys();
     void longInListsAreSplit();
     void ownTableOnOtherEngines();
@@ -120,15 +123,8 @@ void TestDozKeyTempTable::noDefinitionChangePerUse()
 
 void TestDozKeyTempTable::worksInsideAnOpenTransaction()
 {
-    // The first key table of a type made inside a transaction cannot be used by that transaction.
-    QVERIFY(m_db->database().transaction());
-    {
-        DozKeyTempTable keys(m_db->database(), m_dialect, "CODE", DozFieldTypeId::VarChar, 17);
-        QVERIFY(!keys.IsValid());
-        QCOMPARE(takeLoggedMessages(SqlError).size(), 1);
-    }
-    QVERIFY(m_db->database().commit());
-    // Once the type is known, key tables work inside transactions too.
+    // Opening the database made the tables of the usual key types, so a transaction begun before a
+    // key type's first use still finds its table.
     QVERIFY(m_db->database().transaction());
     {
         DozKeyTempTable keys(m_db->database(), m_dialect, "CODE", DozFieldTypeId::VarChar, 17);
@@ -136,8 +132,54 @@ void TestDozKeyTempTable::worksInsideAnOpenTransaction()
         QVERIFY2(FillTemporaryTableWithKeys(m_db->connection(), &m_dialect, keys.TableName(), "CODE", {"a", "b"}),
                  qPrintable(takeLoggedMessages(SqlError).join('\n')));
         QCOMPARE(m_db->column("SELECT COUNT(*) FROM " + keys.TableName()).value(0).toInt(), 2);
+        DozKeyTempTable dates(m_db->database(), m_dialect, "D", DozFieldTypeId::Date, -1);
+        QVERIFY(dates.IsValid());
+        QVERIFY(FillTemporaryTableWithKeys(m_db->connection(), &m_dialect, dates.TableName(), "D",
+                                           {QDate(2026, 12, 18)}));
     }
     QVERIFY(m_db->database().commit());
+    QVERIFY(takeLoggedMessages(SqlError).isEmpty());
+
+    // Text keys longer than the shared length get a table of their own on first use, which a
+    // transaction already open cannot see.
+    QVERIFY(m_db->database().transaction());
+    {
+        DozKeyTempTable keys(m_db->database(), m_dialect, "CODE", DozFieldTypeId::VarChar, 300);
+        QVERIFY(!keys.IsValid());
+        QCOMPARE(takeLoggedMessages(SqlError).size(), 1);
+    }
+    QVERIFY(m_db->database().commit());
+    QVERIFY(m_db->database().transaction());
+    {
+        DozKeyTempTable keys(m_db->database(), m_dialect, "CODE", DozFieldTypeId::VarChar, 300);
+        QVERIFY(keys.IsValid());
+    }
+    QVERIFY(m_db->database().commit());
+}
+
+void TestDozKeyTempTable::readOnlyDatabaseGetsNoTables()
+{
+    NoluTest::TestFolder folder;
+    const QString path = folder.filePath("ro.fdb");
+    QString error;
+    QVERIFY2(FB_CreateNewDatabaseFile(path, error), qPrintable(error));
+    QVERIFY2(FB_SetDatabaseReadOnly(path, true, error), qPrintable(error));
+    const QString count = "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH 'NOLU_KEYS_'";
+    {
+        DozDatabaseConnection connection(DozDatabaseDriverManager::Instance()->ConnectionParametersFromFilePath(path));
+        QVERIFY2(connection.OpenDatabase(true), qPrintable(connection.LastError()));
+        QSqlQuery query(connection.Database());
+        QVERIFY(query.exec(count) && query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+    }
+    QVERIFY(takeLoggedMessages(SqlError).isEmpty());
+    // Writable again, the next open makes them.
+    QVERIFY2(FB_SetDatabaseReadOnly(path, false, error), qPrintable(error));
+    DozDatabaseConnection connection(DozDatabaseDriverManager::Instance()->ConnectionParametersFromFilePath(path));
+    QVERIFY(connection.OpenDatabase(true));
+    QSqlQuery query(connection.Database());
+    QVERIFY(query.exec(count) && query.next());
+    QCOMPARE(query.value(0).toInt(), 10);
 }
 
 void TestDozKeyTempTable::typedKeys()

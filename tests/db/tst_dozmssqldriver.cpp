@@ -38,11 +38,15 @@ private:
         return p;
     }
     DozMsSqlDriver m_driver;
+    NoluTest::TestFolder m_odbcFolder;
 };
 
 void TestDozMsSqlDriver::initTestCase()
 {
     RecordingSqlDriver::Register();
+    // Connections refuse a driver that this machine's unixODBC does not list.
+    m_odbcFolder.write("odbcinst.ini", "[ODBC Driver 17 for SQL Server]\n");
+    qputenv("ODBCSYSINI", m_odbcFolder.path().toLocal8Bit());
 }
 
 void TestDozMsSqlDriver::init()

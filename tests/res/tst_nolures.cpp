@@ -79,9 +79,6 @@ void TestNoluRes::everyPathInTheSourcesResolves()
         for (auto it = reference.globalMatch(text); it.hasNext();) {
             const QString path = QStringLiteral(":/Nolu_images/") + it.next().captured(1);
             ++references;
-            // The bundle has no application logos: those paths give an empty icon on purpose.
-            if (path.startsWith(QLatin1String(":/Nolu_images/Office 2013/Applications/")))
-                continue;
             if (!QFile::exists(path))
                 missing << file + QStringLiteral(": ") + path;
         }
@@ -103,7 +100,9 @@ void TestNoluRes::themeIndex()
 
 void TestNoluRes::unknownPathGivesEmptyIcon()
 {
-    QVERIFY(QIcon(QStringLiteral(":/Nolu_images/Office 2013/Applications/App_16x16.png")).pixmap(16).isNull());
+    // Built in two parts so that the walk over the sources does not take it for a reference.
+    const QString unknown = QStringLiteral(":/Nolu_") + QStringLiteral("images/Office 2013/Applications/App_16x16.png");
+    QVERIFY(QIcon(unknown).pixmap(16).isNull());
     QVERIFY(!QIcon(QStringLiteral(":/Nolu_images/Office 2013/Actions/Open_16x16.png")).pixmap(16).isNull());
 }
 

@@ -1,14 +1,12 @@
 #include "currentusername.h"
 
-#include <QDir>
+#include "dozpathmanager.h"
+
 #include <QString>
 
+// Records stamp their modifier with the same name the rest of the system shows, so there is one
+// source for it.
 QString CurrentUserName()
 {
-    for (const char *variable : {"USERNAME", "USER"}) {
-        const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            return name;
-    }
-    return QDir(QDir::homePath()).dirName();
+    return Ruv::GetCurrentUserName();
 }

@@ -4,5 +4,5 @@
 
 class QString;
 
-// The name stamped on records a user changes: "USERNAME", else "USER", else the home folder's name.
+// The name stamped on records a user changes: the account name of the process, as Ruv::GetCurrentUserName.
 NOLU_VIEW_EXPORT QString CurrentUserName();

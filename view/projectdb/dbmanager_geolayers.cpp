@@ -246,15 +246,8 @@ bool DBManager::SaveRoadData(const RoadObjects *store)
         return true;
     QList<QVariantList> values{{}, {}, {}, {}, {}, {}, {}, {}};
     for (const RoadObject &road : store->roads) {
-        // A stored segment of no corners would end the reading of every later one, and one of a
-        // single corner is dropped on reading anyway.
-        RoadObject routes;
-        for (const RoadObjectSegment &segment : road.segments) {
-            if (segment.polygon.size() >= 2)
-                routes.segments << segment;
-        }
         QByteArray blob;
-        routes.RoutePolygonsToByteArray(blob);
+        road.RoutePolygonsToByteArray(blob);
         values[0] << road.id;
         values[1] << (road.visible ? 1 : 0);
         values[2] << blob;

@@ -31,6 +31,10 @@ private slots:
     void independentReaderSeesLayoutAndPageSetup();
     void readsWorkbookOfAnotherWriter();
     void readsLegacyWorkbook();
+    void cellTextLimit();
+    void reads1904Workbook();
+    void dateNumFormats_data();
+    void dateNumFormats();
     void loadFailures_data();
     void loadFailures();
     void saveFailureKeepsExistingFile();
@@ -375,11 +379,67 @@ void TestXlsxBook::readsLegacyWorkbook()
     // A date-formatted number stays the day number, as in .xlsx files.
     QCOMPARE(s->cellType(1, 2), CellType::Number);
     QCOMPARE(s->readNum(1, 2), 45000.0);
+    // ... and is still known for a date.
+    QVERIFY(s->cellFormat(1, 2));
+    QCOMPARE(s->cellFormat(1, 2)->numFormat(), 14);
+    QVERIFY(book.isDateFormat(s->cellFormat(1, 2)));
+    QVERIFY(!book.isDateFormat(s->cellFormat(1, 1)));
     QCOMPARE(s->readNum(2, 1), 42.0);
     QCOMPARE(s->cellType(2, 2), CellType::Empty);
     QCOMPARE(book.sheet(1)->name(), QStringLiteral("Zweite"));
     QCOMPARE(book.sheet(1)->readNum(3, 1), 7.0);
     QCOMPARE(book.sheet(1)->lastRow(), 4);
+}
+
+void TestXlsxBook::cellTextLimit()
+{
+    Book book;
+    Sheet *s = book.addSheet(QStringLiteral("Einwände"));
+    QVERIFY(s->writeStr(4, 2, QString(Sheet::MaxCellTextLength, QLatin1Char('x'))));
+    QCOMPARE(s->readStr(4, 2).size(), Sheet::MaxCellTextLength);
+    QVERIFY(!s->writeStr(4, 3, QString(Sheet::MaxCellTextLength + 1, QLatin1Char('x'))));
+    QCOMPARE(book.errorMessage(), QStringLiteral("The text for cell D5 on sheet 'Einwände' has 32768 characters; "
+                                                 "a cell holds at most 32767."));
+    QCOMPARE(s->cellType(4, 3), CellType::Empty);
+}
+
+void TestXlsxBook::reads1904Workbook()
+{
+    const QString path = m_folder.filePath(QStringLiteral("mac.xlsx"));
+    QString error;
+    QVERIFY2(WorkbookInspector::make1904Fixture(path, &error), qPrintable(error));
+    Book book;
+    QVERIFY2(book.load(path), qPrintable(book.errorMessage()));
+    const Sheet *s = book.sheet(0);
+    // Day numbers of the 1900 system, as every reader of the book expects them.
+    QCOMPARE(s->readNum(0, 0), 45000.0);
+    QCOMPARE(s->readNum(1, 0), Book::datePack(2020, 1, 31, 12));
+    QCOMPARE(s->readNum(2, 0), 100.0);
+}
+
+void TestXlsxBook::dateNumFormats_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("date");
+    QTest::newRow("general") << 0 << QString() << false;
+    QTest::newRow("built-in date") << 14 << QString() << true;
+    QTest::newRow("built-in time") << 21 << QString() << true;
+    QTest::newRow("built-in percent") << 10 << QString() << false;
+    QTest::newRow("custom date") << 165 << "d.mm.yyyy" << true;
+    QTest::newRow("custom number") << 165 << "#,##0.00" << false;
+    QTest::newRow("colour and currency") << 165 << "[Red][$-407]#,##0 \"EUR\"" << false;
+    QTest::newRow("quoted letters") << 165 << "0 \"days\"" << false;
+    QTest::newRow("escaped letter") << 165 << "0\\d" << false;
+    QTest::newRow("elapsed hours") << 165 << "[h]:mm" << true;
+}
+
+void TestXlsxBook::dateNumFormats()
+{
+    QFETCH(int, id);
+    QFETCH(QString, pattern);
+    QFETCH(bool, date);
+    QCOMPARE(Book::isDateNumFormat(id, pattern), date);
 }
 
 void TestXlsxBook::loadFailures_data()

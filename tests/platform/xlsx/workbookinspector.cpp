@@ -49,6 +49,12 @@ bool makeFixture(const QString &path, QString *error)
     return runScript(QStringLiteral("make_fixture.py"), path, &output, error);
 }
 
+bool make1904Fixture(const QString &path, QString *error)
+{
+    QByteArray output;
+    return runScript(QStringLiteral("make_1904_fixture.py"), path, &output, error);
+}
+
 bool makeLegacyFixture(const QString &path, QString *error)
 {
     QByteArray output;

@@ -15,5 +15,7 @@ QJsonObject sheet(const QJsonObject &dump, int index);
 bool makeFixture(const QString &path, QString *error);
 // Writes the legacy .xls fixture to `path`.
 bool makeLegacyFixture(const QString &path, QString *error);
+// A workbook in the 1904 date system: A1 15 March 2023, A2 31 January 2020 12:00, A3 the number 100.
+bool make1904Fixture(const QString &path, QString *error);
 
 } // namespace WorkbookInspector

@@ -1,5 +1,6 @@
 #include "zedodifixtures.h"
 
+#include "dozmessagelogger.h"
 #include "nolutestsupport.h"
 
 using namespace ZedodiTest;
@@ -21,6 +22,7 @@ private slots:
     void pictureMediaFollowsResolution();
     void staleHandlesFail();
     void laterFunctionsFailWithText();
+    void parseMessagesNameTheDocument();
 
 private:
     NoluTest::TestFolder m_folder;
@@ -31,6 +33,29 @@ void TestZedodiDocument::initTestCase()
 {
     m_pdf = WritePdf(m_folder.filePath("two.pdf"), true);
     QVERIFY(!m_pdf.isEmpty());
+}
+
+void TestZedodiDocument::parseMessagesNameTheDocument()
+{
+    // A file cut off before its cross-reference table: poppler says what it misses.
+    QFile good(m_pdf);
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    QByteArray bytes = good.readAll();
+    const int xref = bytes.indexOf("\nxref");
+    QVERIFY(xref > 0);
+    bytes.truncate(xref);
+    const QString path = m_folder.write("damaged.pdf", bytes);
+    DozMessageLoggerI::Instance().Clear(ErrorOutput);
+
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), -1);
+    QCOMPARE(vgCleanup(inst), 0);
+    QStringList errors;
+    DozMessageLoggerI::Instance().GetMessages(ErrorOutput, errors);
+    QVERIFY(!errors.isEmpty());
+    for (const QString &error : qAsConst(errors))
+        QVERIFY2(error.startsWith(QLatin1String("PDF damaged.pdf: ")), qPrintable(error));
 }
 
 void TestZedodiDocument::pdfPagesAndMedia()

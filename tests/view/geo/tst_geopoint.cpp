@@ -58,6 +58,8 @@ private slots:
     void setTypes_data();
     void setTypes();
     void streams();
+    void streamDerivesPresenceAndKind_data();
+    void streamDerivesPresenceAndKind();
     void streamWithOldSystemNumber();
     void truncatedStreamReportsError();
     void addressSettings();
@@ -317,6 +319,45 @@ void TestGeoPoint::streams()
     // Not in the stream.
     QVERIFY(!ex.present);
     QCOMPARE(ex.address.city, QString());
+}
+
+void TestGeoPoint::streamDerivesPresenceAndKind_data()
+{
+    QTest::addColumn<bool>("onPage");
+    QTest::addColumn<double>("geoX");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("null");
+    QTest::newRow("geo target without page position") << false << 512345.5 << true << false;
+    QTest::newRow("point on the page") << true << 512345.5 << false << false;
+    QTest::newRow("nothing at all") << false << 0.0 << false << true;
+}
+
+void TestGeoPoint::streamDerivesPresenceAndKind()
+{
+    QFETCH(bool, onPage);
+    QFETCH(double, geoX);
+    QFETCH(bool, present);
+    QFETCH(bool, null);
+    GeoPointEx sent;
+    if (onPage)
+        sent.pagePoint = PointF(120.5, 80);
+    sent.geoX = geoX;
+    sent.present = geoX != 0;
+    sent.kind = ePointSourceAddress;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << sent;
+    }
+    GeoPointEx received;
+    received.present = !present;
+    received.kind = ePointSourceDistrict;
+    QDataStream in(bytes);
+    in >> received;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(received.present, present);
+    QCOMPARE(received.IsNull(), null);
+    QCOMPARE(received.kind, ePointSourceCoordinates);
 }
 
 void TestGeoPoint::streamWithOldSystemNumber()

@@ -93,7 +93,8 @@ void TestRoadObject::routePolygonsFromBytes_data()
     QTest::newRow("empty array") << QByteArray() << 0 << QList<int>() << false;
     QTest::newRow("3, 1 and 2 corners") << routeBytes({3, 1, 2}) << 0 << QList<int>{3, 2} << true;
     QTest::newRow("appended after existing") << routeBytes({3, 1, 2}) << 1 << QList<int>{4, 3, 2} << true;
-    QTest::newRow("an empty list ends the reading") << routeBytes({2, 0, 3}) << 0 << QList<int>{2} << true;
+    QTest::newRow("an empty list is passed over") << routeBytes({2, 0, 3}) << 0 << QList<int>{2, 3} << true;
+    QTest::newRow("short lists first") << routeBytes({0, 1, 0, 2}) << 0 << QList<int>{2} << true;
     QTest::newRow("only single corners") << routeBytes({1, 1}) << 0 << QList<int>() << false;
     QTest::newRow("damaged count") << QByteArray::fromHex("7fffffff00") << 0 << QList<int>() << false;
     QTest::newRow("truncated second list") << routeBytes({2, 3}).chopped(5) << 0 << QList<int>{2} << true;
@@ -131,8 +132,10 @@ void TestRoadObject::routePolygonsRoundTrip()
     road.AppendSegment(RoadObjectSegment(corners(3)));
     road.AppendSegment(RoadObjectSegment(corners(1, 50)));
     road.AppendSegment(RoadObjectSegment(corners(2, 70)));
+    road.AppendSegment(RoadObjectSegment(QList<PointF>()));
     QVERIFY(road.RoutePolygonsToByteArray(bytes));
-    QCOMPARE(bytes.size(), 3 * 4 + 6 * 17);
+    // Only the two drawable segments are written.
+    QCOMPARE(bytes.size(), 2 * 4 + 5 * 17);
     RoadObject back;
     QVERIFY(back.RoutePolygonsFromByteArray(bytes));
     QCOMPARE(back.segments.size(), 2);

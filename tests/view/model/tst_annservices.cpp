@@ -5,6 +5,8 @@
 #include "ocrcategories.h"
 #include "viewgeofunctions.h"
 
+#include "dozpathmanager.h"
+
 #include "nolutestsupport.h"
 
 #include <QSettings>
@@ -58,8 +60,10 @@ class TestAnnServices : public QObject
 private slots:
     void setMark()
     {
-        qputenv("USERNAME", "");
-        qputenv("USER", "fallback");
+        // The account name, not what the environment claims.
+        qputenv("USERNAME", "someone-else");
+        const QString account = Ruv::GetCurrentUserName();
+        QVERIFY(!account.isEmpty());
         MarkObject mark;
         mark.markIndex = 2;
         QVERIFY(!mark.SetMark(2, true));
@@ -69,11 +73,10 @@ private slots:
         QVERIFY(mark.modifier.isEmpty());
         QVERIFY(mark.SetMark(4, true));
         QCOMPARE(mark.markIndex, 4);
-        QCOMPARE(mark.modifier, QStringLiteral("fallback"));
+        QCOMPARE(mark.modifier, account);
         QVERIFY(mark.modified.isValid());
-        qputenv("USERNAME", "named");
         mark.Renew();
-        QCOMPARE(mark.creator, QStringLiteral("named"));
+        QCOMPARE(mark.creator, account);
         QCOMPARE(mark.created, mark.modified);
         QCOMPARE(mark.uid.size(), 25);
     }

@@ -1,5 +1,7 @@
 #include "linktemplate.h"
 
+#include "dozpathmanager.h"
+
 #include "nolutestsupport.h"
 
 #include <QDataStream>
@@ -215,7 +217,7 @@ private slots:
         settings.setValue(QStringLiteral("LinksAdoptBookmark"), true);
         templateSettings = &settings;
         SetLinkTemplateSettingsProvider(&settingsProvider);
-        qputenv("USERNAME", "tester");
+        const QString account = Ruv::GetCurrentUserName();
 
         AnnObject source(AnnRectangle, true, 5);
         source.appearance.fillColor = Qt::green;
@@ -228,7 +230,7 @@ private slots:
         QVERIFY(!t.adoptName);
         QVERIFY(t.adoptTarget);
         QVERIFY(!t.syncName);
-        QCOMPARE(t.MODIFIER, QStringLiteral("tester"));
+        QCOMPARE(t.MODIFIER, account);
         QVERIFY(t.DTMODIFIED.isValid());
         QVERIFY(t.Compare(source));
 

@@ -189,28 +189,29 @@ bool RoadObject::Intersects(const QPainterPath &path) const
     return false;
 }
 
+// Only drawable segments are written: a list of no corners would, for older readers, end the
+// reading of every later segment.
 bool RoadObject::RoutePolygonsToByteArray(QByteArray &data) const
 {
     QDataStream stream(&data, QIODevice::WriteOnly);
-    for (const RoadObjectSegment &segment : segments)
-        stream << segment.polygon;
+    for (const RoadObjectSegment &segment : segments) {
+        if (segment.polygon.size() >= 2)
+            stream << segment.polygon;
+    }
     return stream.status() == QDataStream::Ok;
 }
 
-// An empty list ends the reading, so segments stored after an empty one are lost; single corners
-// make no segment.
+// Lists of fewer than two corners, which older files may hold, make no segment and are passed over.
 bool RoadObject::RoutePolygonsFromByteArray(const QByteArray &data)
 {
     QDataStream stream(data);
-    while (true) {
+    while (!stream.atEnd()) {
         QList<PointF> corners;
         GeoStream::readList(stream, corners, GeoStream::PointFBytes);
-        if (stream.status() != QDataStream::Ok || corners.isEmpty())
+        if (stream.status() != QDataStream::Ok)
             break;
         if (corners.size() >= 2)
             AppendSegment(RoadObjectSegment(corners));
-        if (stream.atEnd())
-            break;
     }
     return !segments.isEmpty();
 }

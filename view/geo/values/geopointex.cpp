@@ -174,5 +174,10 @@ QDataStream &operator>>(QDataStream &stream, GeoPointEx &point)
     stream >> marker >> point.pagePoint.x >> point.pagePoint.y >> point.label >> point.geoX >> point.geoY
         >> point.scale;
     point.ReadStreamSystem(stream, marker);
+    // The stream carries neither flag. A point that arrives with geo coordinates but no page
+    // position can only be a geo target, which counts as present; and what arrives is coordinates,
+    // whatever the sender searched them by.
+    point.present = point.pagePoint.IsNull() && (point.geoX != 0 || point.geoY != 0);
+    point.kind = ePointSourceCoordinates;
     return stream;
 }
