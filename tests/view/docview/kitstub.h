@@ -1,0 +1,31 @@
+#pragma once
+
+#include "zedodikit.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A thin wrapper over the kit's function table: it records calls and can hold back the end of page
+// processing or report an error, while everything else is done by the real kit. Process-wide, as the
+// kit's callbacks are.
+namespace KitStub {
+
+// The table with the wrappers in place.
+ZedodiKit Table();
+void Reset();
+QStringList Calls();
+QList<int> ProcessedPages();
+// The next count pages get no page-done state until the interpreter is stopped.
+void WithholdPageDone(int count);
+// The next page processing reports this text through the error handler instead.
+void FailNextPage(const QByteArray &text);
+// vgGetTiles answers this text instead of the kit's.
+void SetTileList(const QByteArray &text);
+// vgGetSnapPoint answers the point it is given.
+void EchoSnapPoints();
+// The arguments of the last vgSetTileSize.
+QList<int> LastTileSize();
+
+} // namespace KitStub
