@@ -45,6 +45,12 @@ QString StringText(CSplString &string)
     return QString::fromLatin1(buffer.constData());
 }
 
+// The string at index with its first mark; false when the string has no mark.
+bool MarkedString(CSplPage &page, long index, CSplString &string, CSplMark &mark)
+{
+    return page.GetString(&string, index) == 0 && string.get_MarkCount(0) > 0 && string.GetMark(&mark, 0, 0) == 0;
+}
+
 } // namespace
 
 QpfHelper::QpfHelper() : m_spool(std::make_unique<CSpool>()) {}
@@ -221,8 +227,7 @@ QString QpfHelper::GetSelectTextUnicode(int page)
     for (long index = 0; index < count; ++index) {
         CSplString string;
         CSplMark mark;
-        if (splPage.GetString(&string, index) != 0 || string.get_MarkCount(0) <= 0
-            || string.GetMark(&mark, 0, 0) != 0)
+        if (!MarkedString(splPage, index, string, mark))
             continue;
         const QString text = StringText(string);
         CSplRect rect;
@@ -258,8 +263,7 @@ void QpfHelper::GetSelectTextBounds(int page, double &left, double &top, double 
     for (long index = 0; index < count; ++index) {
         CSplString string;
         CSplMark mark;
-        if (splPage.GetString(&string, index) != 0 || string.get_MarkCount(0) <= 0
-            || string.GetMark(&mark, 0, 0) != 0)
+        if (!MarkedString(splPage, index, string, mark))
             continue;
         CSplRect rect;
         string.GetRect(&rect, int(mark.GetStart()), int(mark.GetEnd()));

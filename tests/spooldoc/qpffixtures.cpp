@@ -25,4 +25,13 @@ QString WriteQpf(const QString &path, const QList<Page> &pages)
     return doc.SerializeFile(path, SplDoc::WriteFile) == 1 ? path : QString();
 }
 
+int DarkPixels(const QImage &image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
 } // namespace QpfTest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -22,5 +23,8 @@ struct Page
 
 // Writes a spool page document with the spool library's own writer; returns the path or an empty text.
 QString WriteQpf(const QString &path, const QList<Page> &pages);
+
+// Pixels darker than middle grey: how much a painted page shows.
+int DarkPixels(const QImage &image);
 
 } // namespace QpfTest

@@ -210,12 +210,7 @@ void TestQpfHelper::drawsPixmapAtScale()
     const int pageTop = qRound(29700 * 0.04);
     helper.DrawPixmap(pixmap, QRect(0, pageTop, 400, 400), 0, 400, false);
     QCOMPARE(pixmap.size(), QSize(400, 400));
-    const QImage image = pixmap.toImage();
-    int dark = 0;
-    for (int py = 0; py < image.height(); ++py)
-        for (int px = 0; px < image.width(); ++px)
-            dark += qGray(image.pixel(px, py)) < 128;
-    QVERIFY(dark > 20);
+    QVERIFY(QpfTest::DarkPixels(pixmap.toImage()) > 20);
 }
 
 NOLU_TEST_MAIN(TestQpfHelper)

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@ const int kPollMs = 50;
 const int kFileJob = 0;
 const int kPageJob = 1;
 
-int g_debugBreakMode = 0;
+std::atomic<int> g_debugBreakMode{0};
 QMutex g_initMutex; // guards g_fontPathGiven
 bool g_fontPathGiven = false;
 
@@ -138,20 +139,31 @@ void VadThread::EmitProgressEx(int window, int percent)
     emit SetProgressValueEx(window, percent);
 }
 
-bool VadThread::InOwnerThread() const
-{
-    return QThread::currentThread() == thread();
-}
-
 PageInfo &VadThread::WorkRecord(int page)
 {
     return m_jobPages[page];
 }
 
+void VadThread::InOwnerThread(const std::function<void()> &change)
+{
+    if (QThread::currentThread() == thread()) {
+        change();
+        return;
+    }
+    const int generation = m_generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, change] {
+            if (generation == m_generation)
+                change();
+        },
+        Qt::QueuedConnection);
+}
+
 void VadThread::PublishRecord(int page)
 {
     const PageInfo record = m_jobPages.value(page);
-    const auto store = [this, page, record] {
+    InOwnerThread([this, page, record] {
         if (!m_pageInfos)
             return;
         PageInfo &target = (*m_pageInfos)[page];
@@ -159,41 +171,17 @@ void VadThread::PublishRecord(int page)
         target.media = record.media;
         target.layerText = record.layerText;
         target.textSearch = record.textSearch;
-    };
-    if (InOwnerThread()) {
-        store();
-        return;
-    }
-    const int generation = m_generation;
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, store] {
-            if (generation == m_generation)
-                store();
-        },
-        Qt::QueuedConnection);
+    });
 }
 
 void VadThread::PublishFreshRecords(int count)
 {
-    const auto store = [this, count] {
+    InOwnerThread([this, count] {
         if (!m_pageInfos)
             return;
         for (int page = 1; page <= count; ++page)
             m_pageInfos->insert(page, PageInfo());
-    };
-    if (InOwnerThread()) {
-        store();
-        return;
-    }
-    const int generation = m_generation;
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, store] {
-            if (generation == m_generation)
-                store();
-        },
-        Qt::QueuedConnection);
+    });
 }
 
 void VadThread::CheckActivity()

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -164,16 +165,19 @@ private:
     int GetPageFromTopDevQPF(int deviceY);
     int GetPageFromTopDocQPF(double documentY);
 
-    // The content box of a page for the cropped conversions: false when it cannot be read; a page
-    // without a record gets the empty box.
-    bool CachedContentBox(int window, int page, double *left, double *top);
+    // Moves a point by the page's content box (its first two values) for the cropped conversions,
+    // adding with direction 1 and subtracting with -1; the box is read once and kept in the page's
+    // record. False when it cannot be read; a page without a record is not moved.
+    bool ShiftByContentBox(int window, int page, double *x, double *y, int direction);
 
     // The record a page step works on: the job's own map on the worker, the owner's map otherwise.
     PageInfo &WorkRecord(int page);
     // Hands the page's record (what a page step fills) over to the owner's map.
     void PublishRecord(int page);
     void PublishFreshRecords(int count);
-    bool InOwnerThread() const;
+    // Runs the change at once in the owner's thread, else queues it there; a queued change of a
+    // document closed meanwhile is dropped.
+    void InOwnerThread(const std::function<void()> &change);
 
     void EmitProgressEx(int window, int percent);
     void ReportKitFailure(const char *function, int window);

@@ -314,25 +314,23 @@ bool VadThread::GetContentBoxQPF(int window, int page, double *left, double *top
     return true;
 }
 
-bool VadThread::CachedContentBox(int window, int page, double *left, double *top)
+bool VadThread::ShiftByContentBox(int window, int page, double *x, double *y, int direction)
 {
-    *left = 0;
-    *top = 0;
     if (!m_pageInfos || !m_pageInfos->contains(page))
         return true;
     PageInfo &record = (*m_pageInfos)[page];
     if (!record.contentKnown) {
-        double l = 0, t = 0, r = 0, b = 0;
-        if (!GetContentBox(window, page, &l, &t, &r, &b))
+        double left = 0, top = 0, right = 0, bottom = 0;
+        if (!GetContentBox(window, page, &left, &top, &right, &bottom))
             return false;
-        record.contentLeft = l;
-        record.contentTop = t;
-        record.contentRight = r;
-        record.contentBottom = b;
+        record.contentLeft = left;
+        record.contentTop = top;
+        record.contentRight = right;
+        record.contentBottom = bottom;
         record.contentKnown = true;
     }
-    *left = record.contentLeft;
-    *top = record.contentTop;
+    *x += direction * record.contentLeft;
+    *y += direction * record.contentTop;
     return true;
 }
 
@@ -386,14 +384,7 @@ bool VadThread::ConvertDeviceToPageEx(int window, int page, int deviceX, int dev
             ReportKitFailure("vgDeviceToPageCoords", window);
         return false;
     }
-    if (cropped) {
-        double left = 0, top = 0;
-        if (!CachedContentBox(window, page, &left, &top))
-            return false;
-        *pageX += left;
-        *pageY += top;
-    }
-    return true;
+    return !cropped || ShiftByContentBox(window, page, pageX, pageY, 1);
 }
 
 bool VadThread::ConvertPageToDevice(int window, int page, double pageX, double pageY, int *deviceX, int *deviceY,
@@ -413,13 +404,8 @@ bool VadThread::ConvertPageToDevice(int window, int page, double pageX, double p
         rect.moveTop(0);
         m_kit.vgSetViewport(inst, window, 1, rect.left(), rect.top(), rect.right(), rect.bottom(), 0);
     }
-    if (cropped) {
-        double left = 0, top = 0;
-        if (!CachedContentBox(window, page, &left, &top))
-            return false;
-        pageX -= left;
-        pageY -= top;
-    }
+    if (cropped && !ShiftByContentBox(window, page, &pageX, &pageY, -1))
+        return false;
     if (m_kit.vgPageToDeviceCoords(inst, window, page, pageX, pageY, deviceX, deviceY) == -1) {
         ReportKitFailure("vgPageToDeviceCoords", window);
         return false;
@@ -442,14 +428,7 @@ bool VadThread::GetSnapPoint(int window, int page, double *snappedX, double *sna
         ReportKitFailure("vgGetSnapPoint", window);
         return false;
     }
-    if (cropped) {
-        double left = 0, top = 0;
-        if (!CachedContentBox(window, page, &left, &top))
-            return false;
-        *snappedX += left;
-        *snappedY += top;
-    }
-    return true;
+    return !cropped || ShiftByContentBox(window, page, snappedX, snappedY, 1);
 }
 
 bool VadThread::ConvertPageToDeviceQPF(double x, double y, int *deviceX, int *deviceY)

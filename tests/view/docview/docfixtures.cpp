@@ -51,7 +51,7 @@ QString WriteTextHeavyPdf(const QString &path, int pages, int chars)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     painter.setFont(font);
-    const int perLine = 160;
+    const int perLine = 250;
     for (int page = 1; page <= pages; ++page) {
         if (page > 1)
             writer.newPage();

@@ -1,4 +1,5 @@
 #include "docfixtures.h"
+#include "docviewer.h"
 #include "kitstub.h"
 #include "nolutestsupport.h"
 #include "pageinfo.h"
@@ -12,31 +13,11 @@
 #include <atomic>
 #include <thread>
 
+using DocTest::kWait;
+using DocTest::kWindow;
+using DocTest::Viewer;
+
 namespace {
-const int kWindow = 101;
-const int kWait = 20000;
-
-// A thread with its page records, calling the kit through the recording wrapper.
-struct Viewer
-{
-    Viewer()
-        : thread(nullptr, &pages, nullptr), loaded(&thread, &VadThread::FileLoaded),
-          pageLoaded(&thread, &VadThread::PageLoaded), failed(&thread, &VadThread::OperationFailed),
-          errors(&thread, &VadThread::SetErrorString), progress(&thread, &VadThread::SetProgressValueEx)
-    {
-        thread.SetKit(KitStub::Table());
-    }
-    ~Viewer() { thread.CloseFile(); }
-
-    QMap<int, PageInfo> pages;
-    VadThread thread;
-    QSignalSpy loaded;
-    QSignalSpy pageLoaded;
-    QSignalSpy failed;
-    QSignalSpy errors;
-    QSignalSpy progress;
-};
-
 // Lets queued signals of a finished or stopped job arrive.
 void Settle(int ms = 200)
 {
@@ -54,6 +35,7 @@ private slots:
     void loadsSynchronouslyInAPlainThread();
     void openFailures();
     void passwordIsNeverAnError();
+    void kitFailureOfAnOpenReachesTheViewOnce();
     void kitErrorIsTranslatedAndReportedOnce();
     void secondLoadStopsTheFirst();
     void closeFileDuringAPageJob();
@@ -79,7 +61,7 @@ void TestVadThread::opensThreePagesOfMixedSizes()
     QVERIFY(!pdf.isEmpty());
     Viewer v;
     v.thread.LoadFileAsync(pdf, kWindow, 1);
-    QVERIFY(v.loaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.loaded, 1));
     QCOMPARE(v.loaded.at(0).at(0).toString(), pdf);
     QCOMPARE(v.thread.PagesCount(), 3);
     QCOMPARE(v.pages.keys(), (QList<int>{1, 2, 3}));
@@ -90,9 +72,9 @@ void TestVadThread::opensThreePagesOfMixedSizes()
     QCOMPARE(steps.mid(steps.size() - 2), (QList<int>{90, 95}));
 
     v.thread.LoadPageAsync(2, kWindow, 0);
-    QVERIFY(v.pageLoaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.pageLoaded, 1));
     v.thread.LoadPageAsync(3, kWindow, 0);
-    QVERIFY(v.pageLoaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.pageLoaded, 2));
     QCOMPARE(v.pageLoaded.at(1).at(0).toInt(), 3);
 
     const QList<QSizeF> sizes{QSizeF(210, 297), QSizeF(381, 254), QSizeF(127, 203.2)};
@@ -171,7 +153,7 @@ void TestVadThread::openFailures()
     Viewer v;
     const QString missing = m_folder.filePath(QStringLiteral("missing.pdf"));
     v.thread.LoadFileAsync(missing, kWindow, 1);
-    QVERIFY(v.failed.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.failed, 1));
     QCOMPARE(v.failed.at(0).at(0).toString(),
              QStringLiteral("Cannot initialize 'zedodi' component:  vgSetDocumentW."));
     QCOMPARE(v.failed.at(0).at(1).toInt(), kWindow);
@@ -186,12 +168,27 @@ void TestVadThread::passwordIsNeverAnError()
     QVERIFY(!locked.isEmpty());
     Viewer v;
     v.thread.LoadFileAsync(locked, kWindow, 1);
-    QVERIFY(v.failed.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.failed, 1));
     QCOMPARE(v.failed.at(0).at(0).toString(),
              QStringLiteral("File \r\n'") + locked + QStringLiteral("'\r\n is password protected!"));
     Settle();
     QCOMPARE(v.failed.count(), 1);
     QCOMPARE(v.errors.count(), 0);
+}
+
+void TestVadThread::kitFailureOfAnOpenReachesTheViewOnce()
+{
+    // The kit has no PostScript interpreter yet: it says so through its error report, and the
+    // failed open is not reported a second time.
+    const QString ps = m_folder.write(QStringLiteral("plan.ps"), "%!PS-Adobe-3.0\nshowpage\n");
+    Viewer v;
+    v.thread.LoadFileAsync(ps, kWindow, 1);
+    QVERIFY(DocTest::WaitForCount(v.errors, 1));
+    QCOMPARE(v.errors.at(0).at(0).toString(), QStringLiteral("not supported"));
+    Settle();
+    QCOMPARE(v.errors.count(), 1);
+    QCOMPARE(v.failed.count(), 0);
+    QCOMPARE(v.loaded.count(), 0);
 }
 
 void TestVadThread::kitErrorIsTranslatedAndReportedOnce()
@@ -203,7 +200,7 @@ void TestVadThread::kitErrorIsTranslatedAndReportedOnce()
     Viewer v;
     KitStub::FailNextPage("  not enough MEMORY!  ");
     v.thread.LoadFileAsync(pdf, kWindow, 1);
-    QVERIFY(v.errors.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.errors, 1));
     Settle();
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(v.errors.count(), 1);
@@ -222,7 +219,7 @@ void TestVadThread::secondLoadStopsTheFirst()
     QTRY_VERIFY(KitStub::Calls().contains(QStringLiteral("vgProcessPage")));
     QVERIFY(v.thread.IsBusy());
     v.thread.LoadFileAsync(second, kWindow, 1);
-    QVERIFY(v.loaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.loaded, 1));
     Settle();
     QCOMPARE(v.loaded.count(), 1);
     QCOMPARE(v.loaded.at(0).at(0).toString(), second);
@@ -240,7 +237,7 @@ void TestVadThread::closeFileDuringAPageJob()
                                           {QSizeF(210, 297), QSizeF(210, 297)});
     Viewer v;
     v.thread.LoadFileAsync(pdf, kWindow, 1);
-    QVERIFY(v.loaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.loaded, 1));
     KitStub::WithholdPageDone(1);
     v.thread.LoadPageAsync(2, kWindow, 0);
     QTRY_COMPARE(KitStub::ProcessedPages().value(1), 2);
@@ -260,13 +257,13 @@ void TestVadThread::stopDuringProcessingReportsNothing()
                                           {QSizeF(210, 297), QSizeF(210, 297), QSizeF(210, 297)});
     Viewer v;
     v.thread.LoadFileAsync(pdf, kWindow, 1);
-    QVERIFY(v.loaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.loaded, 1));
     KitStub::Reset();
     KitStub::WithholdPageDone(1);
     v.thread.LoadPageAsync(2, kWindow, 0);
     QTRY_COMPARE(KitStub::ProcessedPages(), QList<int>{2});
     v.thread.LoadPageAsync(3, kWindow, 0);
-    QVERIFY(v.pageLoaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.pageLoaded, 1));
     Settle();
     QCOMPARE(v.pageLoaded.count(), 1);
     QCOMPARE(v.pageLoaded.at(0).at(0).toInt(), 3);
@@ -284,7 +281,7 @@ void TestVadThread::pageThatNeverFinishesTimesOut()
     v.thread.SetPageTimeout(300);
     KitStub::WithholdPageDone(1000);
     v.thread.LoadFileAsync(pdf, kWindow, 1);
-    QVERIFY(v.failed.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.failed, 1));
     QCOMPARE(v.failed.at(0).at(0).toString(), QStringLiteral("Cannot operate with 'zedodi' component:  vgProcessPage."));
     QString error;
     QVERIFY(!v.thread.LoadPageSync(1, kWindow, error, 0));
@@ -297,11 +294,11 @@ void TestVadThread::lookAheadEndsOnTheStartPage()
                                           {QSizeF(210, 297), QSizeF(210, 297), QSizeF(210, 297), QSizeF(210, 297)});
     Viewer v;
     v.thread.LoadFileAsync(pdf, kWindow, 1);
-    QVERIFY(v.loaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.loaded, 1));
     QCOMPARE(KitStub::ProcessedPages(), QList<int>{1});
     KitStub::Reset();
     v.thread.LoadPageAsync(3, kWindow, 2);
-    QVERIFY(v.pageLoaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.pageLoaded, 1));
     QCOMPARE(v.pageLoaded.at(0).at(0).toInt(), 3);
     QCOMPARE(KitStub::ProcessedPages(), (QList<int>{3, 4, 3}));
     QVERIFY(v.pages.value(3).loaded);

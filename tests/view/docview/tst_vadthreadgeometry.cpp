@@ -1,4 +1,5 @@
 #include "docfixtures.h"
+#include "docviewer.h"
 #include "kitstub.h"
 #include "nolutestsupport.h"
 #include "pageinfo.h"
@@ -7,30 +8,9 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
-namespace {
-const int kWindow = 101;
-const int kWait = 20000;
-
-struct Viewer
-{
-    Viewer() : thread(nullptr, &pages, nullptr), failed(&thread, &VadThread::OperationFailed)
-    {
-        thread.SetKit(KitStub::Table());
-    }
-    ~Viewer() { thread.CloseFile(); }
-
-    bool Open(const QString &pdf)
-    {
-        QSignalSpy loaded(&thread, &VadThread::FileLoaded);
-        thread.LoadFileAsync(pdf, kWindow, 1);
-        return loaded.wait(kWait);
-    }
-
-    QMap<int, PageInfo> pages;
-    VadThread thread;
-    QSignalSpy failed;
-};
-} // namespace
+using DocTest::kWait;
+using DocTest::kWindow;
+using DocTest::Viewer;
 
 class TestVadThreadGeometry : public QObject
 {

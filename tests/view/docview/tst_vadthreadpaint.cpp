@@ -1,4 +1,5 @@
 #include "docfixtures.h"
+#include "docviewer.h"
 #include "kitstub.h"
 #include "nolutestsupport.h"
 #include "pageinfo.h"
@@ -7,26 +8,12 @@
 
 #include <QSignalSpy>
 
+using DocTest::kWait;
+using DocTest::kWindow;
+using DocTest::Viewer;
+
 namespace {
-const int kWindow = 101;
-const int kWait = 20000;
 const char kTag[] = "0.5";
-
-struct Viewer
-{
-    Viewer() : thread(nullptr, &pages, nullptr) { thread.SetKit(KitStub::Table()); }
-    ~Viewer() { thread.CloseFile(); }
-
-    bool Open(const QString &pdf)
-    {
-        QSignalSpy loaded(&thread, &VadThread::FileLoaded);
-        thread.LoadFileAsync(pdf, kWindow, 1);
-        return loaded.wait(kWait);
-    }
-
-    QMap<int, PageInfo> pages;
-    VadThread thread;
-};
 
 // Takes every tile that arrives, as a view does.
 struct TileCatcher : QObject

@@ -1,3 +1,4 @@
+#include "docviewer.h"
 #include "kitstub.h"
 #include "nolutestsupport.h"
 #include "pageinfo.h"
@@ -13,31 +14,9 @@
 using QpfTest::Page;
 using QpfTest::Run;
 
-namespace {
-const int kWindow = 101;
-const int kWait = 20000;
-
-struct Viewer
-{
-    explicit Viewer(QWidget *view = nullptr)
-        : thread(nullptr, &pages, view), failed(&thread, &VadThread::OperationFailed)
-    {
-        thread.SetKit(KitStub::Table());
-    }
-    ~Viewer() { thread.CloseFile(); }
-
-    bool Open(const QString &file)
-    {
-        QSignalSpy loaded(&thread, &VadThread::FileLoaded);
-        thread.LoadFileAsync(file, kWindow, 1);
-        return loaded.wait(kWait);
-    }
-
-    QMap<int, PageInfo> pages;
-    VadThread thread;
-    QSignalSpy failed;
-};
-} // namespace
+using DocTest::kWait;
+using DocTest::kWindow;
+using DocTest::Viewer;
 
 class TestVadThreadQpf : public QObject
 {
@@ -104,7 +83,7 @@ void TestVadThreadQpf::pageJobAndSyncLoad()
     QVERIFY(v.Open(m_text));
     QSignalSpy pageLoaded(&v.thread, &VadThread::PageLoaded);
     v.thread.LoadPageAsync(2, kWindow, 0);
-    QVERIFY(pageLoaded.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(pageLoaded, 1));
     QCOMPARE(pageLoaded.at(0).at(0).toInt(), 2);
 
     QMap<int, PageInfo> pages;
@@ -206,7 +185,7 @@ void TestVadThreadQpf::failuresNameTheSpoolOperation()
 {
     Viewer v;
     v.thread.LoadFileAsync(m_folder.write(QStringLiteral("broken.qpf"), QByteArray(100, 'x')), kWindow, 1);
-    QVERIFY(v.failed.wait(kWait));
+    QVERIFY(DocTest::WaitForCount(v.failed, 1));
     QCOMPARE(v.failed.at(0).at(0).toString(), QStringLiteral("Cannot operate with 'PAGESPOOL' component:  get_Pages."));
     v.thread.CloseFile();
 
@@ -229,12 +208,7 @@ void TestVadThreadQpf::drawsIntoAPixmap()
     QPixmap pixmap;
     v.thread.DrawQPFPixmap(pixmap, QRect(0, 0, 400, 400), kWindow, 400);
     QCOMPARE(pixmap.size(), QSize(400, 400));
-    const QImage image = pixmap.toImage();
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128;
-    QVERIFY(dark > 20);
+    QVERIFY(QpfTest::DarkPixels(pixmap.toImage()) > 20);
 }
 
 NOLU_TEST_MAIN(TestVadThreadQpf)
