@@ -269,6 +269,8 @@ bool VadThread::LoadFileSync(const QString &file, int window, QString &error)
     m_asyncPaint = true;
     if (IsQpf(file))
         return LoadFileQPF(file, window, error);
+    // A spool document left open would keep serving every call in place of the kit.
+    delete m_qpf.exchange(nullptr);
 
     VAD_HANDLE inst = 0;
     if (m_kit.vgInit(&inst, GetDocType(file)) == -1 || inst == 0) {

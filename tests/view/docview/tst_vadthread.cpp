@@ -42,6 +42,10 @@ private slots:
     void stopDuringProcessingReportsNothing();
     void pageThatNeverFinishesTimesOut();
     void lookAheadEndsOnTheStartPage();
+    void progressSteps_data();
+    void progressSteps();
+    void errorTexts_data();
+    void errorTexts();
     void documentTypes_data();
     void documentTypes();
 
@@ -304,6 +308,56 @@ void TestVadThread::lookAheadEndsOnTheStartPage()
     QVERIFY(v.pages.value(3).loaded);
     QVERIFY(v.pages.value(4).loaded);
     QVERIFY(!v.pages.value(2).loaded);
+}
+
+void TestVadThread::progressSteps_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QList<int>>("overall"); // empty: no overall step
+    QTest::newRow("0 gives an odd step") << 0 << QList<int>();
+    QTest::newRow("20") << 20 << QList<int>{30};
+    QTest::newRow("40 gives an odd step") << 40 << QList<int>();
+    QTest::newRow("odd percent is kept") << 7 << QList<int>{20};
+    QTest::newRow("100") << 100 << QList<int>{90};
+}
+
+void TestVadThread::progressSteps()
+{
+    QFETCH(int, percent);
+    QFETCH(QList<int>, overall);
+    Viewer v;
+    QSignalSpy plain(&v.thread, &VadThread::SetProgressValue);
+    v.thread.SetProgress(kWindow, percent);
+    QCOMPARE(plain.count(), 1);
+    QCOMPARE(plain.at(0), (QList<QVariant>{kWindow, percent}));
+    QList<int> steps;
+    for (const QList<QVariant> &signal : qAsConst(v.progress))
+        steps << signal.at(1).toInt();
+    QCOMPARE(steps, overall);
+}
+
+void TestVadThread::errorTexts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reported"); // empty: not reported
+    QTest::newRow("password") << QByteArray("invalid password") << QString();
+    QTest::newRow("memory, other case and blanks") << QByteArray(" NOT enough memory!\t") << QStringLiteral("Not enough memory!");
+    QTest::newRow("Latin-1") << QByteArray("Datei f\xfcr Plan fehlt") << QStringLiteral("Datei für Plan fehlt");
+    QTest::newRow("password with blanks is an error") << QByteArray("invalid password ") << QStringLiteral("invalid password ");
+}
+
+void TestVadThread::errorTexts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reported);
+    Viewer v;
+    v.thread.SetError(kWindow, text.constData());
+    if (reported.isEmpty()) {
+        QCOMPARE(v.errors.count(), 0);
+        return;
+    }
+    QCOMPARE(v.errors.count(), 1);
+    QCOMPARE(v.errors.at(0), (QList<QVariant>{reported, kWindow}));
 }
 
 void TestVadThread::documentTypes_data()
