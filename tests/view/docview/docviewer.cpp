@@ -2,7 +2,6 @@
 
 #include "kitstub.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -14,15 +13,22 @@ bool WaitForCount(QSignalSpy &spy, int count)
     timer.start();
     while (spy.count() < count && timer.elapsed() < kWait)
         QTest::qWait(10);
-    // What the job handed over before its report is queued already: let it arrive.
-    QCoreApplication::sendPostedEvents();
     return spy.count() >= count;
 }
 
+Reports::Reports(VadThread *thread)
+{
+    connect(thread, &VadThread::SetProgressValueEx, this, &Reports::SetProgressValueEx);
+    connect(thread, &VadThread::SetErrorString, this, &Reports::SetErrorString);
+    connect(thread, &VadThread::OperationFailed, this, &Reports::OperationFailed);
+    connect(thread, &VadThread::FileLoaded, this, &Reports::FileLoaded);
+    connect(thread, &VadThread::PageLoaded, this, &Reports::PageLoaded);
+}
+
 Viewer::Viewer(QWidget *view)
-    : thread(nullptr, &pages, view), loaded(&thread, &VadThread::FileLoaded),
-      pageLoaded(&thread, &VadThread::PageLoaded), failed(&thread, &VadThread::OperationFailed),
-      errors(&thread, &VadThread::SetErrorString), progress(&thread, &VadThread::SetProgressValueEx)
+    : thread(nullptr, &pages, view), reports(&thread), loaded(&reports, &Reports::FileLoaded),
+      pageLoaded(&reports, &Reports::PageLoaded), failed(&reports, &Reports::OperationFailed),
+      errors(&reports, &Reports::SetErrorString), progress(&reports, &Reports::SetProgressValueEx)
 {
     thread.SetKit(KitStub::Table());
 }

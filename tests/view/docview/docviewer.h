@@ -13,9 +13,24 @@ namespace DocTest {
 const int kWindow = 101;
 const int kWait = 20000;
 
-// Reports of the worker reach a spy as they are emitted, maybe before a wait would begin: this
-// waits until the spy holds count reports and lets what was queued before them arrive.
+// Waits until the spy holds count reports; a report may have arrived before the wait begins.
 bool WaitForCount(QSignalSpy &spy, int count);
+
+// The thread's reports, received in the test's thread as a view receives them (queued when the
+// worker or the kit emits them), so that the spies are only ever touched there.
+class Reports : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Reports(VadThread *thread);
+
+signals:
+    void SetProgressValueEx(int iWindowID, int iPercent);
+    void SetErrorString(const QString &strMessage, int iWindowID);
+    void OperationFailed(const QString &strMessage, int iWindowID);
+    void FileLoaded(const QString &strFile);
+    void PageLoaded(int iPage);
+};
 
 // A rendering thread as a view holds it: its page records, spies on its reports, and the kit
 // called through the recording wrapper.
@@ -29,6 +44,7 @@ struct Viewer
 
     QMap<int, PageInfo> pages;
     VadThread thread;
+    Reports reports;
     QSignalSpy loaded;
     QSignalSpy pageLoaded;
     QSignalSpy failed;

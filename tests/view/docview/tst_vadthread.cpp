@@ -105,16 +105,18 @@ void TestVadThread::recordsChangeOnlyInTheOwnersThread()
     v.thread.LoadFileAsync(pdf, kWindow, 1);
     // The job ends without the owner's event loop running: nothing may have touched the map yet.
     QVERIFY(v.thread.wait(kWait));
-    QCOMPARE(v.loaded.count(), 1);
     QVERIFY(v.pages.isEmpty());
-    QTRY_VERIFY(v.pages.value(1).loaded);
+    QCOMPARE(v.loaded.count(), 0);
+    // The records arrive before the report.
+    QVERIFY(DocTest::WaitForCount(v.loaded, 1));
+    QVERIFY(v.pages.value(1).loaded);
     QVERIFY(!v.pages.value(2).loaded);
 
     v.thread.LoadPageAsync(2, kWindow, 0);
     QVERIFY(v.thread.wait(kWait));
-    QCOMPARE(v.pageLoaded.count(), 1);
     QVERIFY(!v.pages.value(2).loaded);
-    QTRY_VERIFY(v.pages.value(2).loaded);
+    QVERIFY(DocTest::WaitForCount(v.pageLoaded, 1));
+    QVERIFY(v.pages.value(2).loaded);
 }
 
 void TestVadThread::loadsSynchronouslyInAPlainThread()

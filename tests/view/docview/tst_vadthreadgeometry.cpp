@@ -6,7 +6,6 @@
 #include "vadthread.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 
 using DocTest::kWait;
 using DocTest::kWindow;

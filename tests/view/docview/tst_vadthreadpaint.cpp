@@ -6,7 +6,6 @@
 #include "tileinfo.h"
 #include "vadthread.h"
 
-#include <QSignalSpy>
 
 using DocTest::kWait;
 using DocTest::kWindow;

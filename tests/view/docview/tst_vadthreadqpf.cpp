@@ -8,7 +8,6 @@
 #include "vadthread.h"
 
 #include <QPixmap>
-#include <QSignalSpy>
 #include <QWidget>
 
 using QpfTest::Page;
@@ -81,10 +80,9 @@ void TestVadThreadQpf::pageJobAndSyncLoad()
 {
     Viewer v;
     QVERIFY(v.Open(m_text));
-    QSignalSpy pageLoaded(&v.thread, &VadThread::PageLoaded);
     v.thread.LoadPageAsync(2, kWindow, 0);
-    QVERIFY(DocTest::WaitForCount(pageLoaded, 1));
-    QCOMPARE(pageLoaded.at(0).at(0).toInt(), 2);
+    QVERIFY(DocTest::WaitForCount(v.pageLoaded, 1));
+    QCOMPARE(v.pageLoaded.at(0).at(0).toInt(), 2);
 
     QMap<int, PageInfo> pages;
     VadThread sync(nullptr, &pages, nullptr);
