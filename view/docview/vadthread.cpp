@@ -550,23 +550,16 @@ bool VadThread::LoadPageLayers(int page, QString &error)
     if (Qpf())
         return true;
     const VAD_HANDLE inst = m_instance;
+    std::vector<VAD_WCHAR> buffer;
     int length = 0;
-    if (m_kit.vgGetPageInfoW(inst, page, &length, nullptr) == -1) {
+    const KitAnswer answer = FetchAnswer(
+        [&](int *len, VAD_WCHAR *text) { return m_kit.vgGetPageInfoW(inst, page, len, text); }, buffer, length);
+    if (answer == KitAnswer::Failed) {
         error = KitMessage("vgGetPageInfo");
         return false;
     }
-    if (length <= 0)
-        return true;
-    std::vector<VAD_WCHAR> buffer(size_t(length) + 1, 0);
-    if (!HasKit() || m_stopRequested)
-        return true;
-    int answered = length;
-    if (m_kit.vgGetPageInfoW(inst, page, &answered, buffer.data()) != 0 || answered > length) {
-        error = KitMessage("vgGetPageInfo");
-        return false;
-    }
-    buffer[size_t(length)] = 0;
-    WorkRecord(page).layerText = QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer.data()));
+    if (answer == KitAnswer::Text)
+        WorkRecord(page).layerText = QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer.data()));
     return true;
 }
 
@@ -577,34 +570,46 @@ bool VadThread::GetPageText(int page, const RectF &area, QString &text, QString 
     const VAD_HANDLE inst = m_instance;
     if (!inst || m_stopRequested)
         return true;
+    std::vector<VAD_WCHAR> buffer;
     int length = 0;
-    if (m_kit.vgGetTextUnicode(inst, page, &length, nullptr, 0, 0.5, area.x1, area.y1, area.x2, area.y2,
-                               narrow ? 1 : 0)
-        == -1) {
+    const KitAnswer answer = FetchAnswer(
+        [&](int *len, VAD_WCHAR *chars) {
+            return m_kit.vgGetTextUnicode(inst, page, len, chars, 0, 0.5, area.x1, area.y1, area.x2, area.y2,
+                                          narrow ? 1 : 0);
+        },
+        buffer, length);
+    if (answer == KitAnswer::Failed) {
         error = KitMessage("vgGetText");
         return false;
     }
-    if (length <= 0)
+    if (answer != KitAnswer::Text)
         return true;
-    std::vector<VAD_WCHAR> buffer(size_t(length) + 1, 0);
-    if (!HasKit() || m_stopRequested)
-        return true;
-    int answered = length;
-    if (m_kit.vgGetTextUnicode(inst, page, &answered, buffer.data(), 0, 0.5, area.x1, area.y1, area.x2,
-                               area.y2, narrow ? 1 : 0)
-            != 0
-        || answered > length) {
-        error = KitMessage("vgGetText");
-        return false;
-    }
-    buffer[size_t(length)] = 0;
     if (narrow) {
         const char *bytes = reinterpret_cast<const char *>(buffer.data());
         text = QString::fromUtf8(bytes, int(qstrnlen(bytes, uint(buffer.size() * sizeof(VAD_WCHAR)))));
     } else {
-        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer.data()), qMax(0, answered));
+        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer.data()), length);
     }
     return true;
+}
+
+VadThread::KitAnswer VadThread::FetchAnswer(const std::function<int(int *, VAD_WCHAR *)> &call,
+                                            std::vector<VAD_WCHAR> &buffer, int &length)
+{
+    length = 0;
+    if (call(&length, nullptr) == -1)
+        return KitAnswer::Failed;
+    if (length <= 0)
+        return KitAnswer::Empty;
+    buffer.assign(size_t(length) + 1, 0);
+    if (!HasKit() || m_stopRequested)
+        return KitAnswer::Stopped;
+    int answered = length;
+    if (call(&answered, buffer.data()) != 0 || answered > length)
+        return KitAnswer::Failed;
+    buffer[size_t(length)] = 0;
+    length = qMax(0, answered);
+    return KitAnswer::Text;
 }
 
 bool VadThread::GetPageTextQPF(int page, bool layOut, bool read, QMap<int, int> &offsets, const RectF &,

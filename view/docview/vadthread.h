@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class QPixmap;
 class QpfHelper;
@@ -185,6 +186,12 @@ private:
     static QString KitMessage(const char *function);
     static QString KitInitMessage(const char *function);
     static QString SpoolMessage(const char *function);
+
+    // Answers of variable length come in two calls: the length, then the text into a buffer one
+    // longer, whose last unit is forced to zero. A second answer longer than the first fails.
+    enum class KitAnswer { Failed, Empty, Stopped, Text };
+    KitAnswer FetchAnswer(const std::function<int(int *, VAD_WCHAR *)> &call, std::vector<VAD_WCHAR> &buffer,
+                          int &length);
 
     bool HasKit() const { return m_instance.load() != 0; }
     QpfHelper *Qpf() const { return m_qpf.load(); }

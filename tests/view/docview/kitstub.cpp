@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
 
 namespace KitStub {
@@ -19,6 +20,7 @@ QByteArray g_failText;
 QByteArray g_tileList;
 QList<int> g_tileSize;
 bool g_echoSnap = false;
+PageInfoAnswer g_pageInfoAnswer = PageInfoAnswer::Kit;
 QMap<VAD_HANDLE, VAD_STATE_HANDLER> g_stateHandlers;
 QMap<VAD_HANDLE, VAD_ERROR_HANDLER> g_errorHandlers;
 
@@ -162,6 +164,24 @@ int GetSnapPoint(VAD_HANDLE inst, int window, int flags, double *sx, double *sy,
     return vgGetSnapPoint(inst, window, flags, sx, sy, x, y);
 }
 
+// The kit's answer, or one that breaks the rules of two-call answers on the second call.
+int GetPageInfo(VAD_HANDLE inst, int page, int *len, VAD_WCHAR *buffer)
+{
+    PageInfoAnswer answer;
+    {
+        QMutexLocker locker(&g_mutex);
+        answer = g_pageInfoAnswer;
+    }
+    if (answer == PageInfoAnswer::Kit || !buffer)
+        return vgGetPageInfoW(inst, page, len, buffer);
+    if (answer == PageInfoAnswer::Longer) {
+        *len += 5;
+        return 0;
+    }
+    std::fill(buffer, buffer + *len, VAD_WCHAR('X'));
+    return 0;
+}
+
 } // namespace
 
 ZedodiKit Table()
@@ -178,6 +198,7 @@ ZedodiKit Table()
     kit.vgSetTileSize = &SetTileSize;
     kit.vgSetPaintmarkCount = &SetPaintmarkCount;
     kit.vgGetSnapPoint = &GetSnapPoint;
+    kit.vgGetPageInfoW = &GetPageInfo;
     return kit;
 }
 
@@ -191,6 +212,13 @@ void Reset()
     g_tileList.clear();
     g_tileSize.clear();
     g_echoSnap = false;
+    g_pageInfoAnswer = PageInfoAnswer::Kit;
+}
+
+void AnswerPageInfo(PageInfoAnswer answer)
+{
+    QMutexLocker locker(&g_mutex);
+    g_pageInfoAnswer = answer;
 }
 
 void EchoSnapPoints()

@@ -23,6 +23,10 @@ void WithholdPageDone(int count);
 void FailNextPage(const QByteArray &text);
 // vgGetTiles answers this text instead of the kit's.
 void SetTileList(const QByteArray &text);
+// How vgGetPageInfoW answers the call with a buffer: as the kit does, with a length longer than the
+// first answer, or filling the whole buffer without a terminating zero.
+enum class PageInfoAnswer { Kit, Longer, Unterminated };
+void AnswerPageInfo(PageInfoAnswer answer);
 // vgGetSnapPoint answers the point it is given.
 void EchoSnapPoints();
 // The arguments of the last vgSetTileSize.

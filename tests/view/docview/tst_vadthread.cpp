@@ -42,6 +42,7 @@ private slots:
     void stopDuringProcessingReportsNothing();
     void pageThatNeverFinishesTimesOut();
     void lookAheadEndsOnTheStartPage();
+    void twoCallAnswersAreChecked();
     void progressSteps_data();
     void progressSteps();
     void errorTexts_data();
@@ -310,6 +311,29 @@ void TestVadThread::lookAheadEndsOnTheStartPage()
     QVERIFY(v.pages.value(3).loaded);
     QVERIFY(v.pages.value(4).loaded);
     QVERIFY(!v.pages.value(2).loaded);
+}
+
+void TestVadThread::twoCallAnswersAreChecked()
+{
+    const QString pdf = DocTest::WritePdf(m_folder.filePath(QStringLiteral("answers.pdf")),
+                                          {QSizeF(210, 297), QSizeF(210, 297)});
+    Viewer v;
+    QVERIFY(v.Open(pdf));
+    const QString layers = v.pages.value(1).layerText;
+    QVERIFY2(layers.startsWith(QStringLiteral("Media: ")), qPrintable(layers));
+
+    // An answer without its terminating zero is read up to the length the kit announced.
+    KitStub::AnswerPageInfo(KitStub::PageInfoAnswer::Unterminated);
+    QString error;
+    QVERIFY(v.thread.LoadPageSync(2, kWindow, error, 0));
+    QCOMPARE(v.pages.value(2).layerText, QString(layers.size(), QLatin1Char('X')));
+
+    // A second answer longer than the first is a failure.
+    v.thread.CloseFile();
+    KitStub::AnswerPageInfo(KitStub::PageInfoAnswer::Longer);
+    QVERIFY(v.thread.LoadFileSync(pdf, kWindow, error));
+    QVERIFY(!v.thread.LoadPageSync(1, kWindow, error, 0));
+    QCOMPARE(error, QStringLiteral("Cannot operate with 'zedodi' component:  vgGetPageInfo."));
 }
 
 void TestVadThread::progressSteps_data()
