@@ -20,6 +20,7 @@ QByteArray g_failText;
 QByteArray g_tileList;
 QList<int> g_tileSize;
 bool g_echoSnap = false;
+bool g_postScriptAsPdf = false;
 PageInfoAnswer g_pageInfoAnswer = PageInfoAnswer::Kit;
 QMap<VAD_HANDLE, VAD_STATE_HANDLER> g_stateHandlers;
 QMap<VAD_HANDLE, VAD_ERROR_HANDLER> g_errorHandlers;
@@ -182,6 +183,16 @@ int GetPageInfo(VAD_HANDLE inst, int page, int *len, VAD_WCHAR *buffer)
     return 0;
 }
 
+int Init(VAD_HANDLE *inst, VAD_DOCTYPE type)
+{
+    bool asPdf = false;
+    {
+        QMutexLocker locker(&g_mutex);
+        asPdf = g_postScriptAsPdf;
+    }
+    return vgInit(inst, type == VAD_DOC_PS && asPdf ? VAD_DOC_PDF : type);
+}
+
 } // namespace
 
 ZedodiKit Table()
@@ -199,6 +210,7 @@ ZedodiKit Table()
     kit.vgSetPaintmarkCount = &SetPaintmarkCount;
     kit.vgGetSnapPoint = &GetSnapPoint;
     kit.vgGetPageInfoW = &GetPageInfo;
+    kit.vgInit = &Init;
     return kit;
 }
 
@@ -213,6 +225,13 @@ void Reset()
     g_tileSize.clear();
     g_echoSnap = false;
     g_pageInfoAnswer = PageInfoAnswer::Kit;
+    g_postScriptAsPdf = false;
+}
+
+void ReadPostScriptAsPdf()
+{
+    QMutexLocker locker(&g_mutex);
+    g_postScriptAsPdf = true;
 }
 
 void AnswerPageInfo(PageInfoAnswer answer)

@@ -27,6 +27,8 @@ void SetTileList(const QByteArray &text);
 // first answer, or filling the whole buffer without a terminating zero.
 enum class PageInfoAnswer { Kit, Longer, Unterminated };
 void AnswerPageInfo(PageInfoAnswer answer);
+// The kit has no PostScript interpreter yet: PostScript instances read PDF instead.
+void ReadPostScriptAsPdf();
 // vgGetSnapPoint answers the point it is given.
 void EchoSnapPoints();
 // The arguments of the last vgSetTileSize.

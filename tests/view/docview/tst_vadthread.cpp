@@ -43,6 +43,8 @@ private slots:
     void pageThatNeverFinishesTimesOut();
     void lookAheadEndsOnTheStartPage();
     void twoCallAnswersAreChecked();
+    void postScriptPreparesEarlierPagesFirst_data();
+    void postScriptPreparesEarlierPagesFirst();
     void progressSteps_data();
     void progressSteps();
     void errorTexts_data();
@@ -334,6 +336,39 @@ void TestVadThread::twoCallAnswersAreChecked()
     QVERIFY(v.thread.LoadFileSync(pdf, kWindow, error));
     QVERIFY(!v.thread.LoadPageSync(1, kWindow, error, 0));
     QCOMPARE(error, QStringLiteral("Cannot operate with 'zedodi' component:  vgGetPageInfo."));
+}
+
+void TestVadThread::postScriptPreparesEarlierPagesFirst_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("processed");
+    QTest::newRow("PostScript") << "plan.ps" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("Encapsulated PostScript") << "plan.EPS" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("PDF") << "plan.pdf" << QList<int>{5};
+}
+
+void TestVadThread::postScriptPreparesEarlierPagesFirst()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<int>, processed);
+    QList<QSizeF> sizes;
+    for (int i = 0; i < 6; ++i)
+        sizes << QSizeF(210, 297);
+    const QString file = DocTest::WritePdf(m_folder.filePath(name), sizes);
+    KitStub::ReadPostScriptAsPdf();
+    Viewer v;
+    v.thread.LoadFileAsync(file, kWindow, 5);
+    QVERIFY(DocTest::WaitForCount(v.loaded, 1));
+    QCOMPARE(KitStub::ProcessedPages(), processed);
+    for (int page : processed)
+        QVERIFY(v.pages.value(page).loaded);
+    QVERIFY(!v.pages.value(6).loaded);
+
+    // The start page goes back to 1 after the job; earlier pages of PostScript are not prepared twice.
+    KitStub::Reset();
+    v.thread.LoadPageAsync(6, kWindow, 0);
+    QVERIFY(DocTest::WaitForCount(v.pageLoaded, 1));
+    QCOMPARE(KitStub::ProcessedPages(), QList<int>{6});
 }
 
 void TestVadThread::progressSteps_data()
