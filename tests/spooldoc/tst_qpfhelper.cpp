@@ -3,6 +3,7 @@
 #include "qpfhelper.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QPixmap>
 
 using QpfTest::Page;
@@ -22,6 +23,7 @@ private slots:
     void missingPageAnswersEmpty();
     void unreadableDocumentHasNoPages();
     void drawsPixmapAtScale();
+    void printsThroughThePrintersPainter();
 
 private:
     QString m_stacked;
@@ -211,6 +213,31 @@ void TestQpfHelper::drawsPixmapAtScale()
     helper.DrawPixmap(pixmap, QRect(0, pageTop, 400, 400), 0, 400, false);
     QCOMPARE(pixmap.size(), QSize(400, 400));
     QVERIFY(QpfTest::DarkPixels(pixmap.toImage()) > 20);
+}
+
+void TestQpfHelper::printsThroughThePrintersPainter()
+{
+    QpfHelper helper;
+    QVERIFY(helper.LoadFile(m_text, Qt::white));
+    QMap<int, int> offsets;
+    QString text;
+    QVERIFY(helper.GetPageText(2, true, true, offsets, text, -1));
+    QVERIFY(helper.SetCurrentPage(2));
+    // In print mode the source is counted from the current page's top; else from the document's.
+    QImage printed(420, 594, QImage::Format_RGB32);
+    QImage stacked(420, 594, QImage::Format_RGB32);
+    QImage pageOne(420, 594, QImage::Format_RGB32);
+    const QList<QPair<QImage *, double>> sources{{&printed, 0}, {&stacked, 29700}, {&pageOne, 0}};
+    for (const auto &source : sources) {
+        source.first->fill(Qt::white);
+        QPainter painter(source.first);
+        helper.PrintRect(reinterpret_cast<intptr_t>(&painter), 0, source.second, 21000, source.second + 29700, 0, 0,
+                         420, 594, source.first == &printed);
+    }
+    QVERIFY(QpfTest::DarkPixels(printed) > 20);
+    QCOMPARE(printed, stacked);
+    // Printing shows the current page only.
+    QCOMPARE(QpfTest::DarkPixels(pageOne), 0);
 }
 
 NOLU_TEST_MAIN(TestQpfHelper)
