@@ -27,11 +27,12 @@ QString tableMessage(const char *text, const QString &table, const QString &driv
     return QCoreApplication::translate("DBManager", text).arg(table, driverText, databaseText);
 }
 
-const char LoadText[] = "Cannot load %1 table.\n\nFirebird info:\n%2\n%3";
-const char FillText[] = "Cannot fill %1 table.\n\nFirebird info:\n%2\n%3";
-const char CreateText[] = "Cannot create %1 table.\n\nFirebird info:\n%2\n%3";
-const char UpdateTableText[] = "Cannot update %1 table.\n\nFirebird info:\n%2\n%3";
-const char UpdateText[] = "Cannot update project database.\n\nStatement:\n%1\n\nFirebird info:\n%2\n%3";
+const char LoadText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot load %1 table.\n\nFirebird info:\n%2\n%3");
+const char FillText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot fill %1 table.\n\nFirebird info:\n%2\n%3");
+const char CreateText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot create %1 table.\n\nFirebird info:\n%2\n%3");
+const char UpdateTableText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot update %1 table.\n\nFirebird info:\n%2\n%3");
+const char UpdateText[] =
+    QT_TRANSLATE_NOOP("DBManager", "Cannot update project database.\n\nStatement:\n%1\n\nFirebird info:\n%2\n%3");
 
 QString updateMessage(const QString &statement, const QSqlError &error)
 {
