@@ -150,7 +150,8 @@ bool recreateTable(QSqlDatabase &source, QSqlDatabase &target, const QString &ta
         const QString name = query.value(7).toString().trimmed();
         const QString type = columnType(query.record());
         if (type.isEmpty()) {
-            error = tableMessage(CreateText, table, QStringLiteral("unknown type of %1").arg(name), QString());
+            const QString unknown = QCoreApplication::translate("DBManager", "unknown type of %1").arg(name);
+            error = tableMessage(CreateText, table, unknown, QString());
             return false;
         }
         QString column = QLatin1Char('"') + name + QStringLiteral("\" ") + type;

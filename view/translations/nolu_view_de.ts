@@ -287,6 +287,10 @@ Ungültige Rahmeninformation für %2.</translation>
         <source>Geographic coordinates, decimal degrees (Greenwich) [6]</source>
         <translation>Geographische Koordinaten, Dezimalgrad (Greenwich) [6]</translation>
     </message>
+    <message>
+        <source>unknown type of %1</source>
+        <translation>unbekannter Typ von %1</translation>
+    </message>
 </context>
 <context>
     <name>DBManagerThread</name>
