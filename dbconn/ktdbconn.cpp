@@ -4,6 +4,8 @@
 
 #include <fbservice.h>
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <cstdio>
 
@@ -12,14 +14,14 @@ namespace {
 std::atomic<bool> s_showMessages{false};
 std::atomic<KTMessageHandler> s_messageHandler{nullptr};
 
-void report(const char *title, const std::string &text)
+void report(const std::string &title, const std::string &text)
 {
     if (!s_showMessages.load())
         return;
     if (KTMessageHandler handler = s_messageHandler.load())
-        handler(title, text.c_str());
+        handler(title.c_str(), text.c_str());
     else
-        std::fprintf(stderr, "%s: %s\n", title, text.c_str());
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
 } // namespace
@@ -36,11 +38,12 @@ void KTSetDBReadOnly(DBAD &address, int readOnly)
         KTInternal::SetThreadError(std::string());
         return;
     }
-    const std::string text = (readOnly ? "Cannot switch the database to read-only: "
-                                       : "Cannot switch the database to read-write: ")
-                             + address.database + "\n" + service.LastError().toStdString();
+    const QString reason = readOnly
+        ? QCoreApplication::translate("KTDbConn", "Cannot switch the database to read-only: ")
+        : QCoreApplication::translate("KTDbConn", "Cannot switch the database to read-write: ");
+    const std::string text = reason.toStdString() + address.database + "\n" + service.LastError().toStdString();
     KTInternal::SetThreadError(text);
-    report("Database", text);
+    report(QCoreApplication::translate("KTDbConn", "Database").toStdString(), text);
 }
 
 void KTSetShowMessages(bool show)

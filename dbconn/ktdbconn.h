@@ -38,7 +38,8 @@ KTDBCONN_EXPORT void KTSetDBReadOnly(DBAD &address, int readOnly);
 KTDBCONN_EXPORT void KTSetShowMessages(bool show);
 KTDBCONN_EXPORT bool KTGetShowMessages();
 
-// Who shows messages; without a handler they go to standard error.
+// Who shows messages; without a handler they go to standard error. Title and text follow the
+// installed translation of the library's catalogue ":/ktdbconn/ktdbconn_de.qm", in UTF-8.
 using KTMessageHandler = void (*)(const char *title, const char *text);
 KTDBCONN_EXPORT void KTSetMessageHandler(KTMessageHandler handler);
 

@@ -3,6 +3,7 @@
 #include "ftpostings.h"
 #include "fttextreader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,7 +156,7 @@ QStringList FtSession::sourceFiles(const QString &patterns) const
 
 int FtSession::CreateIndex(const QString &indexPath, const QString &patterns, FTPROGRESS progress, bool update)
 {
-    report(progress, QStringLiteral("Preparing index database file"), 0);
+    report(progress, QCoreApplication::translate("FtSession", "Preparing index database file"), 0);
     if (indexPath.isEmpty())
         return FT_INVALID_ARGUMENT;
     if (!QFileInfo(indexPath).absoluteDir().exists())
@@ -179,7 +180,7 @@ int FtSession::CreateIndex(const QString &indexPath, const QString &patterns, FT
         return FT_CANNOT_CREATE;
     }
 
-    report(progress, QStringLiteral("Searching for files in directories"), 5);
+    report(progress, QCoreApplication::translate("FtSession", "Searching for files in directories"), 5);
     QSet<QByteArray> known;
     int nextFileId = 1;
     for (const FtIndexedFile &f : files) {
@@ -191,7 +192,7 @@ int FtSession::CreateIndex(const QString &indexPath, const QString &patterns, FT
         if (!known.contains(QFile::encodeName(path)))
             toParse << path;
 
-    report(progress, QStringLiteral("Parsing files..."), 10);
+    report(progress, QCoreApplication::translate("FtSession", "Parsing files..."), 10);
     struct Entry
     {
         int id;
@@ -211,9 +212,10 @@ int FtSession::CreateIndex(const QString &indexPath, const QString &patterns, FT
     std::vector<std::pair<int, FtSpot>> occurrences;
     std::vector<FtSpot> spots;
     const int n = toParse.size();
+    const QString parsingFile = QCoreApplication::translate("FtSession", "Parsing file ");
     for (int i = 0; i < n; ++i) {
         const QString &path = toParse.at(i);
-        report(progress, QStringLiteral("Parsing file ") + path, 10 + i * 90 / n);
+        report(progress, parsingFile + path, 10 + i * 90 / n);
         occurrences.clear();
         const bool read = FtTextReader::ReadFile(path, [&](int page, int position, const QString &word) {
             auto it = entryOf.constFind(word);
@@ -261,7 +263,7 @@ int FtSession::CreateIndex(const QString &indexPath, const QString &patterns, FT
         QFile::remove(temporary);
         return FT_IO_ERROR;
     }
-    report(progress, QStringLiteral("Search index created successfully"), 100);
+    report(progress, QCoreApplication::translate("FtSession", "Search index created successfully"), 100);
     return FT_OK;
 }
 
@@ -380,7 +382,7 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
 
     const QStringList terms = QueryTerms(query);
     if (terms.isEmpty() || searched.empty()) {
-        report(progress, QStringLiteral("Search is complete."), 100);
+        report(progress, QCoreApplication::translate("FtSession", "Search is complete."), 100);
         return FT_OK;
     }
     std::vector<std::vector<int>> termWords;
@@ -416,8 +418,9 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
 
     std::vector<FtSpot> hits;
     std::vector<FtSpot> next;
+    const QString searching = QCoreApplication::translate("FtSession", "Searching string in index...");
     for (size_t s = 0; s < searched.size(); ++s) {
-        report(progress, QStringLiteral("Searching string in index..."), int(s * 100 / searched.size()));
+        report(progress, searching, int(s * 100 / searched.size()));
         Match match;
         if (terms.size() == 1) {
             AppendPagesInOrder(spots[0].Begin(s), spots[0].End(s), match.pages);
@@ -442,7 +445,7 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
     }
     if (matchCount)
         *matchCount = int(m_matches.size());
-    report(progress, QStringLiteral("Search is complete."), 100);
+    report(progress, QCoreApplication::translate("FtSession", "Search is complete."), 100);
     return FT_OK;
 }
 

@@ -16,7 +16,8 @@
 #include <vector>
 
 typedef int FTHANDLE;
-// Runs on the caller's thread, inside CreateIndex or Search.
+// Runs on the caller's thread, inside CreateIndex or Search. The message follows the installed
+// translation of the library's catalogue ":/fulltext/fulltext_de.qm" and is in the file-name encoding.
 typedef void (*FTPROGRESS)(int handle, const char *message, int percent);
 
 enum FtStatus {

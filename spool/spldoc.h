@@ -5,6 +5,7 @@
 #include "splfonttable.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <list>
@@ -27,6 +28,8 @@ public:
 // and the fonts its text uses.
 class PAGESPOOL_EXPORT SplDoc
 {
+    Q_DECLARE_TR_FUNCTIONS(SplDoc)
+
 public:
     enum { CurrentVersion = 4 };
     enum SerializeMode { ReadFile = 1, WriteFile = 2, ReadHeader = 3 };

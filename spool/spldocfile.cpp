@@ -122,7 +122,7 @@ int SplDoc::SerializeFile(const QString &path, int mode)
         if (file.open(QIODevice::ReadOnly))
             result = Serialize(&file, mode);
         else
-            m_lastError = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+            m_lastError = tr("Cannot open %1: %2").arg(path, file.errorString());
     }
     matrix = nullptr;
     return result;
@@ -201,16 +201,16 @@ bool SplDoc::Read(const QByteArray &bytes)
     c.U32(&pageCount);
     version = qint32(fileVersion);
     if (qint64(pageCount) * 12 > c.Remaining())
-        return fail(QStringLiteral("The page count %1 does not fit the file.").arg(pageCount));
+        return fail(tr("The page count %1 does not fit the file.").arg(pageCount));
     for (quint32 k = 0; k < pageCount; ++k) {
         GdiEmf &page = AppendPage();
         quint32 kind = 0, length = 0, stored = 0;
         if (!c.U32(&kind) || !c.U32(&length) || !c.U32(&stored))
-            return fail(QStringLiteral("Page %1 is cut short.").arg(k + 1));
+            return fail(tr("Page %1 is cut short.").arg(k + 1));
         bool ok = false;
         const QByteArray emf = readData(c, length, stored, &ok);
         if (!ok)
-            return fail(QStringLiteral("The data of page %1 does not fit the file.").arg(k + 1));
+            return fail(tr("The data of page %1 does not fit the file.").arg(k + 1));
         if (!emf.isEmpty())
             page.SetFromBits(emf.constData(), emf.size(), true, this);
         Report(long(k + 1));
@@ -218,21 +218,21 @@ bool SplDoc::Read(const QByteArray &bytes)
 
     quint32 fontCount = 0;
     if (!c.U32(&fontCount))
-        return fail(QStringLiteral("The font section is missing."));
+        return fail(tr("The font section is missing."));
     fontCount &= ~0x10000u;
     if (qint64(fontCount) * (8 + kLogFontW) > c.Remaining())
-        return fail(QStringLiteral("The font count %1 does not fit the file.").arg(fontCount));
+        return fail(tr("The font count %1 does not fit the file.").arg(fontCount));
     std::vector<std::unique_ptr<SplFont>> listed;
     for (quint32 i = 0; i < fontCount; ++i) {
         auto font = std::make_unique<SplFont>();
         quint32 length = 0, stored = 0;
         if (!c.U32(&length) || !c.U32(&stored))
-            return fail(QStringLiteral("Font %1 is cut short.").arg(i + 1));
+            return fail(tr("Font %1 is cut short.").arg(i + 1));
         bool ok = false;
         font->fontFile = readData(c, length, stored, &ok);
         const char *lf = ok ? c.Take(kLogFontW) : nullptr;
         if (!lf)
-            return fail(QStringLiteral("Font %1 does not fit the file.").arg(i + 1));
+            return fail(tr("Font %1 does not fit the file.").arg(i + 1));
         font->lf.FromWideBytes(lf, kLogFontW);
         font->lf.lfFaceName[SplLogFont::FaceSize - 1] = 0;
         if (version > 3)
@@ -263,13 +263,13 @@ bool SplDoc::Read(const QByteArray &bytes)
     bool fontsSectionRead = false;
     if (!c.AtEnd()) {
         if (!readSection([&](int i, qint32 id) { GetPage(i)->fontSetId = id; }, PageCount()))
-            return fail(QStringLiteral("The font sets of the pages do not fit the file."));
+            return fail(tr("The font sets of the pages do not fit the file."));
         if (!c.AtEnd()) {
             const std::vector<SplFont *> tableFonts = fonts.Fonts();
             const int n = version > 3 ? int(listed.size()) : int(tableFonts.size());
             std::vector<qint32> ids(size_t(n), 0);
             if (!readSection([&](int i, qint32 id) { ids[size_t(i)] = id; }, n))
-                return fail(QStringLiteral("The font sets of the fonts do not fit the file."));
+                return fail(tr("The font sets of the fonts do not fit the file."));
             fontsSectionRead = true;
             if (version > 3) {
                 for (size_t i = 0; i < listed.size(); ++i)

@@ -9,6 +9,20 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTranslator>
+
+namespace {
+
+std::string s_title;
+std::string s_text;
+
+void recordMessage(const char *title, const char *text)
+{
+    s_title = title;
+    s_text = text;
+}
+
+} // namespace
 
 class TestKtDatabase : public QObject
 {
@@ -25,6 +39,8 @@ private slots:
     void readOnlyAccessRefusesWrites();
     void errorsAreReported();
     void readOnlySwitchOfTheFile();
+    void failedSwitchIsReportedInGerman_data();
+    void failedSwitchIsReportedInGerman();
 
 private:
     DBAD address() const
@@ -256,6 +272,41 @@ void TestKtDatabase::readOnlySwitchOfTheFile()
     missing.database = QFile::encodeName(m_folder->filePath("none.fdb")).toStdString();
     KTSetDBReadOnly(missing, 1);
     QVERIFY(std::string(KTGetLastError()).find("none.fdb") != std::string::npos);
+}
+
+void TestKtDatabase::failedSwitchIsReportedInGerman_data()
+{
+    QTest::addColumn<int>("readOnly");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("to read-only")
+        << 1 << QStringLiteral("Die Datenbank kann nicht in den Nur-Lese-Modus geschaltet werden: ");
+    QTest::newRow("to read-write")
+        << 0 << QStringLiteral("Die Datenbank kann nicht in den Lese-Schreib-Modus geschaltet werden: ");
+}
+
+void TestKtDatabase::failedSwitchIsReportedInGerman()
+{
+    QFETCH(int, readOnly);
+    QFETCH(QString, german);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/ktdbconn/ktdbconn_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    s_title.clear();
+    s_text.clear();
+    KTSetMessageHandler(recordMessage);
+    KTSetShowMessages(true);
+    DBAD missing = address();
+    missing.database = QFile::encodeName(m_folder->filePath("none.fdb")).toStdString();
+    KTSetDBReadOnly(missing, readOnly);
+    KTSetShowMessages(false);
+    KTSetMessageHandler(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(QString::fromStdString(s_title), QStringLiteral("Datenbank"));
+    const QString text = QString::fromStdString(s_text);
+    QVERIFY2(text.startsWith(german + QFile::decodeName(missing.database.c_str()) + QLatin1Char('\n')),
+             qPrintable(text));
+    QCOMPARE(std::string(KTGetLastError()), s_text);
 }
 
 NOLU_TEST_MAIN(TestKtDatabase)

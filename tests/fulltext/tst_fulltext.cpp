@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTranslator>
 
 #include <cstring>
 
@@ -39,6 +40,8 @@ private slots:
     void pagesAndPhrases_data();
     void pagesAndPhrases();
     void buildReportsProgressInOrder();
+    void progressTextsInGerman_data();
+    void progressTextsInGerman();
     void getMatchBounds();
     void fileFilter_data();
     void fileFilter();
@@ -146,6 +149,41 @@ void TestFullText::buildReportsProgressInOrder()
     QCOMPARE(s_reports[1].percent, 50);
     QCOMPARE(s_reports[2].message, std::string("Search is complete."));
     QCOMPARE(s_reports[2].percent, 100);
+}
+
+void TestFullText::progressTextsInGerman_data()
+{
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("preparing") << false << 0 << QStringLiteral("Indexdatenbankdatei wird vorbereitet");
+    QTest::newRow("scanning") << false << 1 << QStringLiteral("Dateien in den Verzeichnissen werden gesucht");
+    QTest::newRow("parsing") << false << 2 << QStringLiteral("Dateien werden gelesen...");
+    QTest::newRow("one file") << false << 3 << QStringLiteral("Datei wird gelesen: <docs>other.txt");
+    QTest::newRow("built") << false << 5 << QStringLiteral("Suchindex erfolgreich erstellt");
+    QTest::newRow("searching") << true << 0 << QStringLiteral("Text wird im Index gesucht...");
+    QTest::newRow("searched") << true << 2 << QStringLiteral("Die Suche ist abgeschlossen.");
+}
+
+void TestFullText::progressTextsInGerman()
+{
+    QFETCH(bool, search);
+    QFETCH(int, report);
+    QFETCH(QString, german);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/fulltext/fulltext_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(buildIndex(), 0);
+    if (search) {
+        s_reports.clear();
+        QCOMPARE(OpenIndex(m_handle, m_index.constData(), 0), 0);
+        int count = 0;
+        QCOMPARE(Search(m_handle, "wand", 0, 0, &count, record, nullptr), 0);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(size_t(report) < s_reports.size());
+    german.replace(QStringLiteral("<docs>"), m_folder->filePath(QStringLiteral("docs/")));
+    QCOMPARE(QFile::decodeName(s_reports[size_t(report)].message.c_str()), german);
 }
 
 void TestFullText::getMatchBounds()

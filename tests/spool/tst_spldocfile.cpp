@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QTranslator>
 #include <QtEndian>
 
 class TestSplDocFile : public QObject
@@ -19,6 +20,8 @@ private slots:
     void versionFourWithoutSectionsKeepsNoFonts();
     void badFilesFailCleanly_data();
     void badFilesFailCleanly();
+    void errorTextsInGerman_data();
+    void errorTextsInGerman();
     void headerOnlyLeavesTheDocumentAlone();
     void eventsReportEveryPage();
 };
@@ -216,6 +219,38 @@ void TestSplDocFile::badFilesFailCleanly()
     QCOMPARE(doc.PageCount(), pages);
     if (result == 0)
         QVERIFY(!doc.LastError().isEmpty());
+}
+
+void TestSplDocFile::errorTextsInGerman_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("missing file") << QByteArray() << QStringLiteral("<path> kann nicht geöffnet werden: ");
+    QTest::newRow("page count") << kMagic + le32(4) + le32(0x7FFF) + le32(0)
+                                << QStringLiteral("Die Seitenzahl 32767 passt nicht zur Datei.");
+    QTest::newRow("no font section") << kMagic + le32(4) + le32(0)
+                                     << QStringLiteral("Der Abschnitt der Schriften fehlt.");
+    const QByteArray font = fontRecord(QStringLiteral("DejaVu Sans"));
+    QTest::newRow("font count") << kMagic + le32(4) + le32(0) + le32(0x7FFF) + font
+                                << QStringLiteral("Die Anzahl 32767 der Schriften passt nicht zur Datei.");
+}
+
+void TestSplDocFile::errorTextsInGerman()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, german);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/pagespool/pagespool_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    SplDoc doc;
+    const QString missing = QStringLiteral("/no/such/folder/plan.fmf");
+    QCOMPARE(file.isEmpty() ? doc.SerializeFile(missing, SplDoc::ReadFile) : read(doc, file), 0);
+    QCoreApplication::removeTranslator(&translator);
+    german.replace(QStringLiteral("<path>"), missing);
+    if (file.isEmpty())
+        QVERIFY2(doc.LastError().startsWith(german), qPrintable(doc.LastError()));
+    else
+        QCOMPARE(doc.LastError(), german);
 }
 
 void TestSplDocFile::headerOnlyLeavesTheDocumentAlone()

@@ -22,15 +22,16 @@ QString PinObjection::GetObjectionFields() const
 
 QString PinObjection::GetTooltip() const
 {
-    const char *context = "PinObjectionProperties";
-    const QString separator = QStringLiteral(": ");
-    QString tip = QCoreApplication::translate(context, "Objector No.") + separator + strObjector + QLatin1Char('\n')
-        + QCoreApplication::translate(context, "Argument No.") + separator + strArgument + QLatin1Char('\n')
-        + QCoreApplication::translate(context, "Topic") + separator + strTopic + QStringLiteral("  ") + strTooltip;
+    auto label = [](const char *text) {
+        return QCoreApplication::translate("PinObjectionProperties", text) + QStringLiteral(": ");
+    };
+    QString tip = label(QT_TRANSLATE_NOOP("PinObjectionProperties", "Objector No.")) + strObjector + QLatin1Char('\n')
+        + label(QT_TRANSLATE_NOOP("PinObjectionProperties", "Argument No.")) + strArgument + QLatin1Char('\n')
+        + label(QT_TRANSLATE_NOOP("PinObjectionProperties", "Topic")) + strTopic + QStringLiteral("  ") + strTooltip;
     if (!strDescription.isEmpty())
-        tip += QLatin1Char('\n') + QCoreApplication::translate(context, "Description") + separator + strDescription;
+        tip += QLatin1Char('\n') + label(QT_TRANSLATE_NOOP("PinObjectionProperties", "Description")) + strDescription;
     if (!strComment.isEmpty())
-        tip += QLatin1Char('\n') + QCoreApplication::translate(context, "Remarks") + separator + strComment;
+        tip += QLatin1Char('\n') + label(QT_TRANSLATE_NOOP("PinObjectionProperties", "Remarks")) + strComment;
     return tip;
 }
 

@@ -30,8 +30,8 @@
 
 namespace {
 
-const char CreateText[] = "Cannot create %1 table.\n\nFirebird info:\n%2\n%3";
-const char ClearText[] = "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3";
+const char CreateText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot create %1 table.\n\nFirebird info:\n%2\n%3");
+const char ClearText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3");
 // Firebird 3 names are at most 31 characters.
 const int MaxIdentifierLength = 31;
 

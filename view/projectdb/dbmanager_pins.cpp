@@ -17,7 +17,7 @@
 
 namespace {
 
-const char ClearText[] = "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3";
+const char ClearText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3");
 const QString CommentSeparator = QStringLiteral("_|_|_");
 const QString PieceMarker = QStringLiteral("@_@");
 

@@ -13,9 +13,9 @@
 
 namespace {
 
-const char LoadText[] = "Cannot load %1 table.\n\nFirebird info:\n%2\n%3";
-const char FillText[] = "Cannot fill %1 table.\n\nFirebird info:\n%2\n%3";
-const char ClearText[] = "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3";
+const char LoadText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot load %1 table.\n\nFirebird info:\n%2\n%3");
+const char FillText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot fill %1 table.\n\nFirebird info:\n%2\n%3");
+const char ClearText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3");
 const QString DataFamily = QStringLiteral("PROG_TABLE_DATA_");
 
 QString trimmedEnd(const QString &text)

@@ -27,11 +27,12 @@ QString tableMessage(const char *text, const QString &table, const QString &driv
     return QCoreApplication::translate("DBManager", text).arg(table, driverText, databaseText);
 }
 
-const char LoadText[] = "Cannot load %1 table.\n\nFirebird info:\n%2\n%3";
-const char FillText[] = "Cannot fill %1 table.\n\nFirebird info:\n%2\n%3";
-const char CreateText[] = "Cannot create %1 table.\n\nFirebird info:\n%2\n%3";
-const char UpdateTableText[] = "Cannot update %1 table.\n\nFirebird info:\n%2\n%3";
-const char UpdateText[] = "Cannot update project database.\n\nStatement:\n%1\n\nFirebird info:\n%2\n%3";
+const char LoadText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot load %1 table.\n\nFirebird info:\n%2\n%3");
+const char FillText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot fill %1 table.\n\nFirebird info:\n%2\n%3");
+const char CreateText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot create %1 table.\n\nFirebird info:\n%2\n%3");
+const char UpdateTableText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot update %1 table.\n\nFirebird info:\n%2\n%3");
+const char UpdateText[] =
+    QT_TRANSLATE_NOOP("DBManager", "Cannot update project database.\n\nStatement:\n%1\n\nFirebird info:\n%2\n%3");
 
 QString updateMessage(const QString &statement, const QSqlError &error)
 {
@@ -149,7 +150,8 @@ bool recreateTable(QSqlDatabase &source, QSqlDatabase &target, const QString &ta
         const QString name = query.value(7).toString().trimmed();
         const QString type = columnType(query.record());
         if (type.isEmpty()) {
-            error = tableMessage(CreateText, table, QStringLiteral("unknown type of %1").arg(name), QString());
+            const QString unknown = QCoreApplication::translate("DBManager", "unknown type of %1").arg(name);
+            error = tableMessage(CreateText, table, unknown, QString());
             return false;
         }
         QString column = QLatin1Char('"') + name + QStringLiteral("\" ") + type;
