@@ -4,6 +4,7 @@
 #include "ktdbconn.h"
 #include "nodeinfo.h"
 #include "projectdbconstants.h"
+#include "projectfilewrite.h"
 #include "timelogger.h"
 
 #include <QCoreApplication>
@@ -132,16 +133,22 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
 {
     active = true;
     migrateGeneratedFiles = false;
+    // A write of this file by a process that died may have left its working copy behind.
+    ProjectFileWrite::RecoverLeftovers(path);
     QString workingPath = path;
     const QDateTime modified = QFileInfo(path).lastModified();
     // A private folder of its own, so that no other user can put a file where the copy goes.
     std::unique_ptr<QTemporaryDir> temporaryFolder;
+    // An update in place runs on a copy that replaces the file only once it ran through.
+    ProjectFileWrite update(path);
 
     if (allowUpdate && !UpdateNeeded(path))
         allowUpdate = false;
     if (allowUpdate) {
+        // Looking at the version must not make the file look changed.
+        SetProjectFileTime(path, modified, false);
+        QString error;
         if (!inPlace) {
-            SetProjectFileTime(path, modified, false);
             temporaryFolder = std::make_unique<QTemporaryDir>();
             workingPath = temporaryFolder->path() + QLatin1Char('/')
                           + QString::number(QDateTime::currentSecsSinceEpoch()) + QFileInfo(path).fileName();
@@ -150,8 +157,15 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
                 active = false;
                 return false;
             }
+            SetReadOnly(workingPath, false);
+        } else if (!update.Begin(true, error)) {
+            ReportError(errorTitle, error);
+            active = false;
+            return false;
+        } else {
+            workingPath = update.WorkingPath();
+            updatedFile = path;
         }
-        SetReadOnly(workingPath, false);
     }
 
     bool loaded = false;
@@ -161,8 +175,7 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
         if (!OpenDB(database, workingPath, true)) {
             database = QSqlDatabase();
             CloseDB();
-            if (allowUpdate)
-                SetReadOnly(workingPath, true);
+            updatedFile.clear();
             return false;
         }
         ClearData();
@@ -172,14 +185,19 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
         database.close();
     }
     CloseDB();
+    updatedFile.clear();
     if (!changed)
         SetProjectFileTime(workingPath, modified, false);
-    if (allowUpdate)
-        SetReadOnly(workingPath, true);
+    // An update that ran through replaces the file also when the load stops later on.
+    QString error;
+    if (allowUpdate && inPlace && changed && !update.Commit(update.WasReadOnly(), error)) {
+        ReportError(errorTitle, error);
+        loaded = false;
+    }
     temporaryFolder.reset();
 
-    // The pins of a made project come from its side files next to the given path, not from the
-    // project file; the pin columns of an ordinary project come from its objection tables.
+    // The pins of a project that keeps them apart come from its side files next to the given path;
+    // the pin columns of an ordinary project come from its objection tables.
     if (loaded && pinColumns && info.makeInfo.editFlags.f6)
         LoadPinSideFiles(QFileInfo(path).absolutePath(), info.projectNumber, pinColumns);
 

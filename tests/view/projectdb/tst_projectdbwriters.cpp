@@ -362,7 +362,7 @@ void TestProjectDbWriters::makeProjectMask()
     // Bit 0 is the fourth editing flag, bit 20 the last own flag; the pins flag is not in the mask.
     MakeProjectInfo single;
     single.FillValues(1u);
-    QVERIFY(single.editFlags.f4 && !single.editFlags.f1 && !single.o4 && single.editFlags.f6);
+    QVERIFY(single.editFlags.f4 && !single.editFlags.f1 && !single.o4 && !single.editFlags.f6);
 }
 
 void TestProjectDbWriters::filePermissionsFromNodes()
