@@ -598,14 +598,13 @@ void TestDBManagerSave::passwordIsNeverQuoted()
     project.total.password = QStringLiteral("Geheim-");
     for (int part = 0; part < 4; ++part)
         project.total.password += QUuid::createUuid().toString();
-    QString scrambled = project.total.password;
-    ScrambleText(scrambled);
     QTreeWidgetItem root(ProjectItem);
     m_error.clear();
     DBManager manager(nullptr, nullptr, &m_error);
     QVERIFY(!manager.SaveProject("Saving", project.total, &root, path, false, false));
-    QVERIFY2(m_error.contains("pass"), qPrintable(m_error));
-    QVERIFY2(!m_error.contains("Geheim") && !m_error.contains(scrambled.left(8)), qPrintable(m_error));
+    // The scrambled form is salted anew each time: the message must end where the text would follow.
+    QCOMPARE(m_error, QString("Cannot fill PROJECT_DATA table.\n\nFirebird info:\nThe text of column pass is longer "
+                              "than 100 characters.\n"));
 }
 
 void TestDBManagerSave::handlersSaveAfterTheProject()
