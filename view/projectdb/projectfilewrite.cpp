@@ -33,11 +33,6 @@ quint16 littleEndian16(const QByteArray &bytes, int offset)
     return quint16(quint8(bytes.at(offset)) | (quint8(bytes.at(offset + 1)) << 8));
 }
 
-QString text(const char *message)
-{
-    return QCoreApplication::translate("ProjectFileWrite", message);
-}
-
 // Another connection of this process on the file would go on writing to the replaced file.
 bool openElsewhere(const QString &path)
 {
@@ -117,11 +112,11 @@ bool ProjectFileWrite::Begin(bool writable, QString &error)
     Abandon();
     const QFileInfo info(path);
     if (!info.isFile()) {
-        error = text("Cannot find the database file %1.").arg(path);
+        error = tr("Cannot find the database file %1.").arg(path);
         return false;
     }
     if (!ReadOnlySwitch(path, wasReadOnly)) {
-        error = text("%1 is not a database file.").arg(path);
+        error = tr("%1 is not a database file.").arg(path);
         return false;
     }
     modified = info.lastModified();
@@ -132,14 +127,14 @@ bool ProjectFileWrite::Begin(bool writable, QString &error)
         workingPath = path;
         if (!QFile::copy(path, backupPath)) {
             QFile::remove(backupPath);
-            error = text("Cannot copy %1 to %2.").arg(path, backupPath);
+            error = tr("Cannot copy %1 to %2.").arg(path, backupPath);
             return false;
         }
     } else {
         workingPath = siblingPath(CopyKind);
         if (!QFile::copy(path, workingPath)) {
             QFile::remove(workingPath);
-            error = text("Cannot copy %1 to %2.").arg(path, workingPath);
+            error = tr("Cannot copy %1 to %2.").arg(path, workingPath);
             return false;
         }
     }
@@ -154,14 +149,14 @@ bool ProjectFileWrite::Begin(bool writable, QString &error)
 bool ProjectFileWrite::Commit(bool readOnly, QString &error)
 {
     if (!begun) {
-        error = text("The write of %1 was not begun.").arg(path);
+        error = tr("The write of %1 was not begun.").arg(path);
         return false;
     }
     bool current = false;
     if (!ReadOnlySwitch(workingPath, current) || (current != readOnly
                                                   && !SetReadOnlySwitch(workingPath, readOnly, error))) {
         if (error.isEmpty())
-            error = text("%1 is not a database file.").arg(workingPath);
+            error = tr("%1 is not a database file.").arg(workingPath);
         Abandon();
         return false;
     }
@@ -173,7 +168,7 @@ bool ProjectFileWrite::Commit(bool readOnly, QString &error)
     QFile::setPermissions(workingPath, permissions);
     if (!syncFile(workingPath)
         || std::rename(QFile::encodeName(workingPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        error = text("Cannot replace %1.").arg(path);
+        error = tr("Cannot replace %1.").arg(path);
         Abandon();
         return false;
     }
@@ -231,7 +226,7 @@ bool ProjectFileWrite::SetReadOnlySwitch(const QString &path, bool readOnly, QSt
     bool now = !readOnly;
     if (ReadOnlySwitch(path, now) && now == readOnly)
         return true;
-    error = (readOnly ? text("Cannot make %1 read-only.") : text("Cannot make %1 writable.")).arg(path)
+    error = (readOnly ? tr("Cannot make %1 read-only.") : tr("Cannot make %1 writable.")).arg(path)
             + QLatin1Char('\n') + QString::fromUtf8(KTGetLastError());
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "nolu_view_global.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDevice>
 #include <QString>
@@ -16,6 +17,8 @@
 // A copy left by a process that died is cleared away by RecoverLeftovers on the next open.
 class NOLU_VIEW_EXPORT ProjectFileWrite
 {
+    Q_DECLARE_TR_FUNCTIONS(ProjectFileWrite)
+
 public:
     explicit ProjectFileWrite(const QString &path);
     // Abandons a write that was begun and not committed.
