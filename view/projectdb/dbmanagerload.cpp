@@ -76,6 +76,8 @@ void DBManager::ToStrData(const QList<int> &list, QString &result)
 bool DBManager::OpenDB(QSqlDatabase &db, const QString &path, bool report, const QString &connectionName)
 {
     StartReport();
+    // A write of the file by a process that died may have left its copy behind.
+    ProjectFileWrite::RecoverLeftovers(path);
     QString error;
     if (worker.OpenDatabase(db, path, &error, connectionName)) {
         AddReport("DBOpenDone");
