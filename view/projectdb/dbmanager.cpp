@@ -7,6 +7,7 @@
 #include "pincolumns.h"
 #include "projectdbconstants.h"
 #include "projectdbfunctions.h"
+#include "projectfilewrite.h"
 #include "projectstate.h"
 #include "searchoptions.h"
 #include "tableinfo.h"
@@ -231,8 +232,13 @@ void DBManager::FillTotalInfo(TotalInfo &total)
 
 bool DBManager::CreateProjectDatabase(const QString &path)
 {
+    // The file is made beside its place and moved there whole, so that a failure leaves nothing.
     QString error;
-    if (!FB_CreateNewDatabaseFile(path, QLatin1String(PROJECT_DB_CHARSET), QString(), PROJECT_DB_PAGE_SIZE, error)) {
+    const QString working = ProjectFileWrite::WorkingCopyPath(path);
+    if (QFileInfo::exists(path)
+        || !FB_CreateNewDatabaseFile(working, QLatin1String(PROJECT_DB_CHARSET), QString(), PROJECT_DB_PAGE_SIZE,
+                                     error)) {
+        QFile::remove(working);
         ReportError(errorTitle, tr("Cannot create database file %1.").arg(path) + QLatin1Char('\n') + error);
         return false;
     }
@@ -241,7 +247,7 @@ bool DBManager::CreateProjectDatabase(const QString &path)
     bool created = false;
     {
         QSqlDatabase database;
-        if (!DBManagerThread::OpenConnection(connection, path, database, error))
+        if (!DBManagerThread::OpenConnection(connection, working, database, error))
             ReportError(errorTitle, tr("Cannot create database file %1.").arg(path) + QLatin1Char('\n') + error);
         else if (!DBManagerThread::CreateTables(database, error))
             ReportError(errorTitle, error);
@@ -249,6 +255,12 @@ bool DBManager::CreateProjectDatabase(const QString &path)
             created = true;
     }
     DBManagerThread::CloseConnection(connection);
+    if (created && !QFile::rename(working, path)) {
+        ReportError(errorTitle, tr("Cannot create database file %1.").arg(path));
+        created = false;
+    }
+    if (!created)
+        QFile::remove(working);
     return created;
 }
 

@@ -183,7 +183,8 @@ bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetIt
             ioHandlerManager->SaveToDatabase(database);
         return true;
     });
-    saved = saved && finishWrite(write, false) && (pinsInProject || finishWrite(sideWrite, true));
+    // The side file goes first: should the project file then fail, its pins are newer, not lost.
+    saved = saved && (pinsInProject || finishWrite(sideWrite, true)) && finishWrite(write, false);
     if (saved)
         emit SaveProgress(100);
     return saved;

@@ -92,7 +92,12 @@ ProjectFileWrite::~ProjectFileWrite()
     Abandon();
 }
 
-QString ProjectFileWrite::siblingPath(const char *kind) const
+QString ProjectFileWrite::WorkingCopyPath(const QString &path)
+{
+    return siblingPath(path, CopyKind);
+}
+
+QString ProjectFileWrite::siblingPath(const QString &path, const char *kind)
 {
     const QFileInfo info(path);
     for (;;) {
@@ -123,7 +128,7 @@ bool ProjectFileWrite::Begin(bool writable, QString &error)
     permissions = info.permissions();
     inPlace = openElsewhere(path);
     if (inPlace) {
-        backupPath = siblingPath(BackupKind);
+        backupPath = siblingPath(path, BackupKind);
         workingPath = path;
         if (!QFile::copy(path, backupPath)) {
             QFile::remove(backupPath);
@@ -131,7 +136,7 @@ bool ProjectFileWrite::Begin(bool writable, QString &error)
             return false;
         }
     } else {
-        workingPath = siblingPath(CopyKind);
+        workingPath = siblingPath(path, CopyKind);
         if (!QFile::copy(path, workingPath)) {
             QFile::remove(workingPath);
             error = tr("Cannot copy %1 to %2.").arg(path, workingPath);

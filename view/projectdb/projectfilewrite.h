@@ -41,12 +41,14 @@ public:
     // The read-only switch from the file's header page; false when it is no database file.
     static bool ReadOnlySwitch(const QString &path, bool &readOnly);
     static bool SetReadOnlySwitch(const QString &path, bool readOnly, QString &error);
+    // A free name beside the file for a working copy, of the form RecoverLeftovers clears away.
+    static QString WorkingCopyPath(const QString &path);
     // Clears what a write of the file by a process that no longer runs left beside it: a copy is
     // removed, a byte copy of a file written in place is put back first.
     static void RecoverLeftovers(const QString &path);
 
 private:
-    QString siblingPath(const char *kind) const;
+    static QString siblingPath(const QString &path, const char *kind);
     void restoreOriginal();
 
     QString path;

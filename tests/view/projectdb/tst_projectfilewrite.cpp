@@ -13,10 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <memory>
@@ -115,6 +117,7 @@ private slots:
     void failedWriteInPlaceIsUndone();
     void byteCopyOfADeadWriterIsPutBack();
     void readOnlySwitchFromTheHeader();
+    void newFileOnAFullDiskLeavesNothing();
 
 private:
     // Runs the child save; false when it did not end the way the kill point says.
@@ -322,6 +325,19 @@ void TestProjectFileWrite::readOnlySwitchFromTheHeader()
     bool readOnly = false;
     QVERIFY(!ProjectFileWrite::ReadOnlySwitch(m_folder.write(QStringLiteral("text.dbi"), QByteArray(100, 'x')), readOnly));
     QVERIFY(!ProjectFileWrite::ReadOnlySwitch(m_folder.filePath(QStringLiteral("missing.dbi")), readOnly));
+}
+
+void TestProjectFileWrite::newFileOnAFullDiskLeavesNothing()
+{
+    const QString mountPoint = m_folder.filePath(QStringLiteral("tiny disk"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP("No small file system can be mounted here.");
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY(!manager.CreateProjectDatabase(mountPoint + QStringLiteral("/Treedata.dbi")));
+    QVERIFY2(m_error.startsWith("Cannot create database file"), qPrintable(m_error));
+    QCOMPARE(QDir(mountPoint).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 int main(int argc, char *argv[])
