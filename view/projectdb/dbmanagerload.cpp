@@ -1,9 +1,7 @@
 #include "dbmanager.h"
 
 #include "databaseiohandlermanager.h"
-#include "ktdbconn.h"
 #include "nodeinfo.h"
-#include "projectdbconstants.h"
 #include "projectfilewrite.h"
 #include "timelogger.h"
 
@@ -97,10 +95,8 @@ void DBManager::CloseDB()
 
 void DBManager::SetReadOnly(const QString &path, bool readOnly)
 {
-    // The engine takes the file system's own encoding of the name.
-    DBAD address(KT_DB_FIREBIRD, std::string(), QFile::encodeName(path).toStdString(),
-                 std::string(PROJECT_DB_USER), ProjectDbAdminPassword().toStdString());
-    KTSetDBReadOnly(address, readOnly ? 1 : 0);
+    QString error;
+    ProjectFileWrite::SetReadOnlySwitch(path, readOnly, error);
 }
 
 void DBManager::SetProjectFileTime(const QString &path, const QDateTime &time, bool creation)

@@ -72,6 +72,7 @@ private slots:
     void projectSaveAndOpen();
     void refusedSideFileSaveLeavesTheFile_data();
     void refusedSideFileSaveLeavesTheFile();
+    void failedProjectSaveKeepsTheSideFile();
     void projectKeepsItsPins_data();
     void projectKeepsItsPins();
 
@@ -528,6 +529,43 @@ void TestDbManagerPins::refusedSideFileSaveLeavesTheFile()
     QVERIFY2(m_error.startsWith(message), qPrintable(m_error));
     QVERIFY(!manager.IsActive());
     const QString difference = stateDifference(before, fileState(path));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestDbManagerPins::failedProjectSaveKeepsTheSideFile()
+{
+    const QString folder = m_folder.filePath(QStringLiteral("failing%1").arg(++m_count));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/4711.dbi");
+    const QString sidePath = folder + QStringLiteral("/4711_pin_a_b.dbe");
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        ProjectDbTestFile side(sidePath, 8192, false);
+        QVERIFY(side.execute({PinsStatement(), QStringLiteral("INSERT INTO PINS (ID, file_name) VALUES (3, 'kept')")}));
+    }
+    setReadOnlySwitch(sidePath, true);
+    DBManager::SetProjectFileTime(sidePath, QDateTime::currentDateTimeUtc().addDays(-6), false);
+    DBManager::SetProjectFileTime(path, QDateTime::currentDateTimeUtc().addDays(-6), false);
+    const FileState sideBefore = fileState(sidePath);
+    const FileState projectBefore = fileState(path);
+
+    // The side file is written first; the project file then fails.
+    PinsFileMap pins;
+    pins[QStringLiteral("plan.pdf")][0] << pin(0);
+    QStringList categories{QString(300, QChar('k'))};
+    TotalInfo total;
+    total.pins = &pins;
+    total.categories = &categories;
+    total.info.projectNumber = QStringLiteral("4711");
+    total.info.makeInfo.editFlags.f6 = true;
+    QTreeWidgetItem root(1001);
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY(!manager.SaveProject(QStringLiteral("Saving"), total, &root, path, false, false));
+    QVERIFY2(m_error.startsWith("Cannot fill CATEGORIES table."), qPrintable(m_error));
+    QString difference = stateDifference(sideBefore, fileState(sidePath));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    difference = stateDifference(projectBefore, fileState(path));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
