@@ -351,6 +351,8 @@ private:
     bool LoadTables(ProjectInfo &info);
     static void SetReadOnly(const QString &path, bool readOnly);
     bool dropProgTables(QSqlDatabase &database);
+    // Every data table of the file dropped, and those of the given tables created empty.
+    bool recreateProgTables(QSqlDatabase &database, const QMap<int, TableInfo *> *tables);
     // False, with the create message of the family, for a name longer than the engine takes.
     bool checkIdentifierLength(const QString &family, const QString &name);
     // The one way a database file is written: work runs on the file that write prepares (begun with

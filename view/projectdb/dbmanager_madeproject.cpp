@@ -87,14 +87,8 @@ bool DBManager::ConvertToMadeProject(const QString &path, TotalInfo &total,
         return false;
     return writeFile(path, false, [&](QSqlDatabase &database) {
         // The data tables are written anew, as by a whole save.
-        if (!dropProgTables(database))
+        if (!recreateProgTables(database, total.tables))
             return false;
-        if (total.tables) {
-            for (const TableInfo *table : qAsConst(*total.tables)) {
-                if (!CreateProgTables(table))
-                    return false;
-            }
-        }
         if (!database.transaction())
             return false;
         pageFileCounter = 0;

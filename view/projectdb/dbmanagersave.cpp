@@ -129,6 +129,20 @@ bool DBManager::dropProgTables(QSqlDatabase &database)
     return true;
 }
 
+bool DBManager::recreateProgTables(QSqlDatabase &database, const QMap<int, TableInfo *> *tables)
+{
+    // The engine commits table definitions on their own; on the working copy that is harmless.
+    if (!dropProgTables(database))
+        return false;
+    if (tables) {
+        for (const TableInfo *table : qAsConst(*tables)) {
+            if (!CreateProgTables(table))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetItem *root, const QString &path,
                        bool createTables)
 {
@@ -163,15 +177,8 @@ bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetIt
             ReportError(errorTitle, error);
             return false;
         }
-        // The engine commits table definitions on their own; on the working copy that is harmless.
-        if (!dropProgTables(database))
+        if (!recreateProgTables(database, total.tables))
             return false;
-        if (total.tables) {
-            for (const TableInfo *table : qAsConst(*total.tables)) {
-                if (!CreateProgTables(table))
-                    return false;
-            }
-        }
         emit SaveProgress(10);
         database.transaction();
         if (!createTables && !ClearTables(total.districtsOn, total.shapesOn, total.users != nullptr))

@@ -46,6 +46,16 @@ PinObject pin(int type)
     return result;
 }
 
+// The frame a project's title node needs to be saved and loaded.
+void giveFrame(NodeInfo &title)
+{
+    NodeFrameInfo frame;
+    frame.ZoneHeight = frame.ZoneWidth = 50;
+    frame.ZoneHeightType = frame.ZoneWidthType = 2;
+    title.CreateFrame(10, 1, frame);
+    title.SetHeightWidthStates();
+}
+
 QString PinsStatement()
 {
     return ProjectDbSchema::CreateStatement(*ProjectDbSchema::FindTable(QStringLiteral("PINS")));
@@ -428,11 +438,7 @@ void TestDbManagerPins::projectSaveAndOpen()
                                                               "can_show, can_edit) VALUES (1, 'side', 1, 1, 1)")}));
     }
     NodeInfo title(QStringLiteral("Project"), 1, -1, itProjectTitle);
-    NodeFrameInfo frame;
-    frame.ZoneHeight = frame.ZoneWidth = 50;
-    frame.ZoneHeightType = frame.ZoneWidthType = 2;
-    title.CreateFrame(10, 1, frame);
-    title.SetHeightWidthStates();
+    giveFrame(title);
     QMap<int, NodeInfo *> nodes{{1, &title}};
     TableInfo table(QStringLiteral("Objections"), 4, 1);
     ColumnImportInfo column;
@@ -600,11 +606,7 @@ void TestDbManagerPins::projectKeepsItsPins()
         }
     }
     NodeInfo title(QStringLiteral("Project"), 1, -1, itProjectTitle);
-    NodeFrameInfo frame;
-    frame.ZoneHeight = frame.ZoneWidth = 50;
-    frame.ZoneHeightType = frame.ZoneWidthType = 2;
-    title.CreateFrame(10, 1, frame);
-    title.SetHeightWidthStates();
+    giveFrame(title);
     QMap<int, NodeInfo *> nodes{{1, &title}};
     PinsFileMap pins;
     pins[QStringLiteral("plan.pdf")][0] << pin(0) << pin(2);
