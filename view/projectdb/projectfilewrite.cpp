@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -101,11 +102,12 @@ QString ProjectFileWrite::siblingPath(const QString &path, const char *kind)
 {
     const QFileInfo info(path);
     for (;;) {
-        const QString name = QStringLiteral(".%1.%2-%3.%4")
+        // The process and its machine: only a writer of this machine can be known to have died.
+        const QString name = QStringLiteral(".%1.%2-%3@%4.%5")
                                  .arg(info.fileName())
                                  .arg(QCoreApplication::applicationPid())
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                                 .arg(QLatin1String(kind));
+                                 .arg(QSysInfo::machineHostName(), QLatin1String(kind));
         const QString candidate = info.dir().filePath(name);
         if (!QFileInfo::exists(candidate))
             return candidate;
@@ -244,12 +246,17 @@ void ProjectFileWrite::RecoverLeftovers(const QString &path)
     const QStringList names = folder.entryList({prefix + QStringLiteral("*")},
                                                QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &name : names) {
+        // <pid>-<random>@<host>.<kind>; a file of another machine's writer is left alone.
         const QString rest = name.mid(prefix.size());
         const int dash = rest.indexOf(QLatin1Char('-'));
-        const QString kind = rest.section(QLatin1Char('.'), -1);
+        const int at = rest.indexOf(QLatin1Char('@'));
+        const int dot = rest.lastIndexOf(QLatin1Char('.'));
+        if (dash <= 0 || at < dash || dot < at)
+            continue;
+        const QString kind = rest.mid(dot + 1);
         bool number = false;
         const qint64 pid = rest.left(dash).toLongLong(&number);
-        if (dash <= 0 || !number || processRuns(pid)
+        if (!number || rest.mid(at + 1, dot - at - 1) != QSysInfo::machineHostName() || processRuns(pid)
             || (kind != QLatin1String(CopyKind) && kind != QLatin1String(BackupKind)))
             continue;
         const QString leftover = folder.filePath(name);

@@ -14,7 +14,8 @@
 // atomic rename. When the file is open on another connection of this process the copy could not
 // take its place, so the write goes to the file itself and a byte copy beside it brings it back on
 // failure. The original's read-only switch and modification time are untouched by a failed write.
-// A copy left by a process that died is cleared away by RecoverLeftovers on the next open.
+// A copy left by a process of this machine that died is cleared away by RecoverLeftovers on the
+// next open.
 class NOLU_VIEW_EXPORT ProjectFileWrite
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectFileWrite)
@@ -43,8 +44,8 @@ public:
     static bool SetReadOnlySwitch(const QString &path, bool readOnly, QString &error);
     // A free name beside the file for a working copy, of the form RecoverLeftovers clears away.
     static QString WorkingCopyPath(const QString &path);
-    // Clears what a write of the file by a process that no longer runs left beside it: a copy is
-    // removed, a byte copy of a file written in place is put back first.
+    // Clears what a write of the file by a process of this machine that no longer runs left beside
+    // it: a copy is removed, a byte copy of a file written in place is put back first.
     static void RecoverLeftovers(const QString &path);
 
 private:

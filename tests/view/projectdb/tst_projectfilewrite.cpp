@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
@@ -296,15 +297,21 @@ void TestProjectFileWrite::byteCopyOfADeadWriterIsPutBack()
     QVERIFY(ended.waitForStarted());
     const QString dead = QString::number(ended.processId());
     QVERIFY(ended.waitForFinished());
-    QVERIFY(QFile::copy(path, folder + QStringLiteral("/.Treedata.dbi.%1-0badf00d.orig").arg(dead)));
-    QVERIFY(m_folder.write(QStringLiteral("dead writer/.Treedata.dbi.%1-0badf00e.part").arg(dead), "partial") != QString());
-    const QString running = QStringLiteral(".Treedata.dbi.%1-0badf00f.part").arg(QCoreApplication::applicationPid());
+    const QString host = QSysInfo::machineHostName();
+    QVERIFY(QFile::copy(path, folder + QStringLiteral("/.Treedata.dbi.%1-0badf00d@%2.orig").arg(dead, host)));
+    QVERIFY(m_folder.write(QStringLiteral("dead writer/.Treedata.dbi.%1-0badf00e@%2.part").arg(dead, host), "partial")
+            != QString());
+    const QString running =
+        QStringLiteral(".Treedata.dbi.%1-0badf00f@%2.part").arg(QCoreApplication::applicationPid()).arg(host);
     QVERIFY(m_folder.write(QStringLiteral("dead writer/") + running, "mine") != QString());
+    // Whether a writer on another machine still runs cannot be known here.
+    const QString elsewhere = QStringLiteral(".Treedata.dbi.%1-0badf010@other.host.example.orig").arg(dead);
+    QVERIFY(m_folder.write(QStringLiteral("dead writer/") + elsewhere, "theirs") != QString());
     QVERIFY(original.open(QIODevice::ReadWrite) && original.resize(bytes.size() / 2));
     original.close();
 
     ProjectFileWrite::RecoverLeftovers(path);
-    QCOMPARE(leftovers(path), QStringList{running});
+    QCOMPARE(leftovers(path), (QStringList{running, elsewhere}));
     QVERIFY(original.open(QIODevice::ReadOnly));
     QVERIFY(original.readAll() == bytes);
 }
