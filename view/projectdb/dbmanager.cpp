@@ -926,9 +926,14 @@ bool DBManager::PackSearchOptions(const SearchOptions &options, int maximumLengt
     const QVector<int> shares =
         fairShares({options.text.size(), options.lastText.size(), options.districtsByIdText.size()}, budget);
     QString byId = options.districtsByIdText.left(shares.at(2));
-    if (byId.size() < options.districtsByIdText.size() && options.districtsByIdText.at(byId.size()).isLetterOrNumber()) {
+    if (byId.size() < options.districtsByIdText.size()) {
         int end = byId.size();
-        while (end > 0 && byId.at(end - 1).isLetterOrNumber())
+        if (options.districtsByIdText.at(end).isLetterOrNumber()) {
+            while (end > 0 && byId.at(end - 1).isLetterOrNumber())
+                --end;
+        }
+        // No separator is left dangling at the end.
+        while (end > 0 && !byId.at(end - 1).isLetterOrNumber())
             --end;
         byId.truncate(end);
     }

@@ -253,8 +253,10 @@ void TestProjectDbWriters::searchTextsShareTheColumn()
     }
     // Only whole identifiers are kept.
     QVERIFY(byId.size() == options.districtsByIdText.size() || byId.size() >= fair);
-    for (const QString &id : byId.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        QVERIFY2(ids.contains(id), qPrintable(id));
+    if (!byId.isEmpty()) {
+        for (const QString &id : byId.split(QLatin1Char(';')))
+            QVERIFY2(ids.contains(id), qPrintable(id));
+    }
 }
 
 void TestProjectDbWriters::searchResults()
