@@ -7,6 +7,8 @@
 #include "fbattachment.h"
 #include "fbservice.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -93,7 +95,13 @@ bool FB_CreateNewDatabaseFile(const QString &filePath, const QString &characterS
 {
     const DozDatabaseConnectionParameters parameters
         = DozDatabaseDriverManager::Instance()->ConnectionParametersFromFilePath(filePath, DozFirebird25DriverId);
-    return FB_CreateNewDatabase(parameters, characterSet, collation, pageSize, error);
+    const bool existed = QFileInfo::exists(filePath);
+    if (FB_CreateNewDatabase(parameters, characterSet, collation, pageSize, error))
+        return true;
+    // The engine leaves the pages it wrote before a failure (a full disk); nobody can open them.
+    if (!existed && parameters.hostName.isEmpty())
+        QFile::remove(filePath);
+    return false;
 }
 
 bool FB_CreateNewDatabaseFile(const QString &filePath, QString &error)

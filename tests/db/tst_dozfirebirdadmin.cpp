@@ -2,9 +2,14 @@
 #include "dozdatabasedrivermanager.h"
 #include "dozfirebirdadmin.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sys/mount.h>
 
 class TestDozFirebirdAdmin : public QObject
 {
@@ -16,6 +21,7 @@ private slots:
     void createWithSettingsReadsThemBack();
     void failuresCarryTheEngineText();
     void readOnlySwitch();
+    void creationOnAFullDiskLeavesNoFile();
     void primaryKeysAndViews();
     void characterFieldLength_data();
     void characterFieldLength();
@@ -96,6 +102,20 @@ void TestDozFirebirdAdmin::failuresCarryTheEngineText()
     const QString bad = folder.filePath("bad.fdb");
     QVERIFY(!FB_CreateNewDatabaseFile(bad, "UTF8", "NO_SUCH_COLLATION", 16384, error));
     QVERIFY(!QFileInfo::exists(bad));
+}
+
+void TestDozFirebirdAdmin::creationOnAFullDiskLeavesNoFile()
+{
+    NoluTest::TestFolder folder;
+    const QString mountPoint = folder.filePath("tiny disk");
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP("No small file system can be mounted here.");
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+    QString error;
+    QVERIFY(!FB_CreateNewDatabaseFile(mountPoint + "/full.fdb", "UTF8", QString(), 8192, error));
+    QVERIFY2(error.contains("No space left on device"), qPrintable(error));
+    QCOMPARE(QDir(mountPoint).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestDozFirebirdAdmin::readOnlySwitch()

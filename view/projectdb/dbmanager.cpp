@@ -7,6 +7,7 @@
 #include "pincolumns.h"
 #include "projectdbconstants.h"
 #include "projectdbfunctions.h"
+#include "projectfilewrite.h"
 #include "projectstate.h"
 #include "searchoptions.h"
 #include "tableinfo.h"
@@ -32,6 +33,8 @@ namespace {
 
 const char CreateText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot create %1 table.\n\nFirebird info:\n%2\n%3");
 const char ClearText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3");
+// Columns holding passwords.
+const QStringList SecretColumns{QStringLiteral("pass"), QStringLiteral("userpassword")};
 // Firebird 3 names are at most 31 characters.
 const int MaxIdentifierLength = 31;
 
@@ -41,6 +44,25 @@ void deleteItems(Map &map)
 {
     qDeleteAll(map);
     map.clear();
+}
+
+// Parts of budget for texts of the given lengths: equal, a short text's rest going to the others.
+QVector<int> fairShares(const QVector<int> &lengths, int budget)
+{
+    // Each text gets an equal part; a text shorter than its part leaves the rest to the others.
+    QVector<int> shares(lengths.size(), 0);
+    QVector<int> open;
+    for (int index = 0; index < lengths.size(); ++index)
+        open << index;
+    std::sort(open.begin(), open.end(), [&](int a, int b) { return lengths.at(a) < lengths.at(b); });
+    int left = qMax(0, budget);
+    for (int position = 0; position < open.size(); ++position) {
+        const int index = open.at(position);
+        const int part = left / (open.size() - position);
+        shares[index] = qMin(lengths.at(index), part);
+        left -= shares.at(index);
+    }
+    return shares;
 }
 
 } // namespace
@@ -210,8 +232,13 @@ void DBManager::FillTotalInfo(TotalInfo &total)
 
 bool DBManager::CreateProjectDatabase(const QString &path)
 {
+    // The file is made beside its place and moved there whole, so that a failure leaves nothing.
     QString error;
-    if (!FB_CreateNewDatabaseFile(path, QLatin1String(PROJECT_DB_CHARSET), QString(), PROJECT_DB_PAGE_SIZE, error)) {
+    const QString working = ProjectFileWrite::WorkingCopyPath(path);
+    if (QFileInfo::exists(path)
+        || !FB_CreateNewDatabaseFile(working, QLatin1String(PROJECT_DB_CHARSET), QString(), PROJECT_DB_PAGE_SIZE,
+                                     error)) {
+        QFile::remove(working);
         ReportError(errorTitle, tr("Cannot create database file %1.").arg(path) + QLatin1Char('\n') + error);
         return false;
     }
@@ -220,7 +247,7 @@ bool DBManager::CreateProjectDatabase(const QString &path)
     bool created = false;
     {
         QSqlDatabase database;
-        if (!DBManagerThread::OpenConnection(connection, path, database, error))
+        if (!DBManagerThread::OpenConnection(connection, working, database, error))
             ReportError(errorTitle, tr("Cannot create database file %1.").arg(path) + QLatin1Char('\n') + error);
         else if (!DBManagerThread::CreateTables(database, error))
             ReportError(errorTitle, error);
@@ -228,6 +255,12 @@ bool DBManager::CreateProjectDatabase(const QString &path)
             created = true;
     }
     DBManagerThread::CloseConnection(connection);
+    if (created && !QFile::rename(working, path)) {
+        ReportError(errorTitle, tr("Cannot create database file %1.").arg(path));
+        created = false;
+    }
+    if (!created)
+        QFile::remove(working);
     return created;
 }
 
@@ -405,7 +438,8 @@ bool DBManager::CheckPageSize(const QString &title, QSqlDatabase &db, bool &chan
                                     "is therefore updated. The old database is backed up beforehand."));
     const QString path = db.databaseName();
     db.close();
-    worker.StartCopy(path);
+    // The backup lies beside the file the user opened, not beside the working copy of an update.
+    worker.StartCopy(path, DBManagerThread::FreeBackupPath(updatedFile.isEmpty() ? path : updatedFile));
     const bool copied = runWorker();
     db.open();
     if (!copied) {
@@ -435,9 +469,19 @@ bool DBManager::execStatement(const QString &table, const QString &statement, co
     return false;
 }
 
+bool DBManager::checkIdentifierLength(const QString &family, const QString &name)
+{
+    if (name.size() <= MaxIdentifierLength)
+        return true;
+    ReportError(errorTitle, tr(CreateText).arg(family, tr("The name %1 is too long.").arg(name), QString()));
+    return false;
+}
+
 bool DBManager::CreateProgTables(const TableInfo *table)
 {
     const QString family = QStringLiteral("PROG_TABLE_DATA_");
+    // Every name is checked before the first table is created.
+    QStringList statements;
     for (auto state = table->Table.states.cbegin(); state != table->Table.states.cend(); ++state) {
         const QStringList sheets = state.value().columns.keys();
         for (int sheet = 0; sheet < sheets.size(); ++sheet) {
@@ -445,19 +489,19 @@ bool DBManager::CreateProgTables(const TableInfo *table)
             if (count == 0)
                 continue;
             const QString name = ProgDataTableName(table->ID, state.key(), sheet);
-            if (name.size() > MaxIdentifierLength) {
-                ReportError(errorTitle, tr(CreateText).arg(family, tr("The name %1 is too long.").arg(name), QString()));
+            if (!checkIdentifierLength(family, name))
                 return false;
-            }
             QString statement = QStringLiteral("create table %1 (ID int NOT NULL primary key").arg(name);
             for (int column = 0; column < count; ++column)
                 statement += QStringLiteral(", COL%1 BLOB SUB_TYPE 1").arg(column);
             for (int column = 0; column < count; ++column)
                 statement += QStringLiteral(", COL_L%1 BLOB SUB_TYPE 1 CHARACTER SET NONE").arg(column);
-            statement += QLatin1Char(')');
-            if (!execStatement(family, statement, CreateText))
-                return false;
+            statements << statement + QLatin1Char(')');
         }
+    }
+    for (const QString &statement : qAsConst(statements)) {
+        if (!execStatement(family, statement, CreateText))
+            return false;
     }
     return true;
 }
@@ -484,11 +528,8 @@ bool DBManager::CreatePinColumnTables(const QList<PinColumns> &pinColumns)
                                + (set.iStateID == -1 ? QString() : QStringLiteral("_%1").arg(set.iStateID));
         for (const auto &table : tables) {
             const QString name = table.first + suffix;
-            if (name.size() > MaxIdentifierLength) {
-                ReportError(errorTitle, tr(CreateText).arg(table.first.chopped(1),
-                                                           tr("The name %1 is too long.").arg(name), QString()));
+            if (!checkIdentifierLength(table.first.chopped(1), name))
                 return false;
-            }
             statements << QStringLiteral("create table %1 (ID INTEGER NOT NULL PRIMARY KEY, %2)")
                               .arg(name, table.second);
             families << table.first.chopped(1);
@@ -504,28 +545,12 @@ bool DBManager::CreatePinColumnTables(const QList<PinColumns> &pinColumns)
 bool DBManager::ExportPinColumns(const QString &projectNumber, const QList<PinColumns> &pinColumns,
                                  const QString &path)
 {
-    active = true;
-    bool exported = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
-            return false;
-        }
-        exported = CreatePinColumnTables(pinColumns) && database.transaction() && SaveDBETablesStates(pinColumns)
-                   && SaveDBEEditors(pinColumns) && SaveDBETooltips(pinColumns) && SaveDBETopics(pinColumns)
-                   && SaveDBEArgs(pinColumns) && SaveDBEEditorTopics(pinColumns) && SaveDBEResponses(pinColumns)
-                   && SaveDBEProjectNumber(projectNumber) && database.commit();
-        if (!exported && database.isOpen())
-            database.rollback();
-        database.close();
-    }
-    CloseDB();
-    if (exported)
-        SetReadOnly(path, true);
-    active = false;
-    return exported;
+    return writeFile(path, true, [&](QSqlDatabase &database) {
+        return CreatePinColumnTables(pinColumns) && database.transaction() && SaveDBETablesStates(pinColumns)
+               && SaveDBEEditors(pinColumns) && SaveDBETooltips(pinColumns) && SaveDBETopics(pinColumns)
+               && SaveDBEArgs(pinColumns) && SaveDBEEditorTopics(pinColumns) && SaveDBEResponses(pinColumns)
+               && SaveDBEProjectNumber(projectNumber) && database.commit();
+    });
 }
 
 bool DBManager::ClearTables(bool districts, bool shapes, bool users)
@@ -630,11 +655,14 @@ bool DBManager::CheckTextLengths(const QString &table, const QStringList &column
             if (length == -2)
                 length = FB_GetCharacterFieldLength(database, table, columns.at(column).toUpper());
             if (length >= 0 && value.toString().size() > length) {
+                // The start of the text helps to find it, unless it is a password: scrambled or
+                // not, it never goes into a message.
+                const bool secret = SecretColumns.contains(columns.at(column), Qt::CaseInsensitive);
                 error = tr("Cannot fill %1 table.\n\nFirebird info:\n%2\n%3")
                             .arg(table, tr("The text of column %1 is longer than %2 characters.")
                                             .arg(columns.at(column))
                                             .arg(length),
-                                 value.toString().left(80));
+                                 secret ? QString() : value.toString().left(80));
                 return false;
             }
         }
@@ -863,10 +891,7 @@ bool DBManager::PackSearchOptions(const SearchOptions &options, int maximumLengt
 {
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     const int decimals = options.geoSystem.GetDecimals();
-    QString text = options.text;
-    QString lastText = options.lastText;
-    QString byId = options.districtsByIdText;
-    for (;;) {
+    const auto pack = [&](const QString &text, const QString &lastText, const QString &byId) {
         const QStringList parts{QStringLiteral("SEARCH_OPTS_V6"),
                                 text,
                                 lastText,
@@ -888,20 +913,33 @@ bool DBManager::PackSearchOptions(const SearchOptions &options, int maximumLengt
                                 options.geoSystem.Serialize(),
                                 flag(options.districtInProject),
                                 byId};
-        packed = parts.join(QStringLiteral("_|_"));
-        const int excess = packed.size() - maximumLength;
-        if (excess <= 0)
-            return true;
-        // The search texts are the only parts that can grow without bound; the longest gives way.
-        QString *longest = &text;
-        if (lastText.size() > longest->size())
-            longest = &lastText;
-        if (byId.size() > longest->size())
-            longest = &byId;
-        if (longest->isEmpty())
-            return false;
-        longest->chop(qMin(excess, longest->size()));
+        return parts.join(QStringLiteral("_|_"));
+    };
+    packed = pack(options.text, options.lastText, options.districtsByIdText);
+    if (packed.size() <= maximumLength)
+        return true;
+    // The search texts are the only parts that can grow without bound; they share what the others
+    // leave. The district list ends at a whole identifier, and what that leaves goes to the texts.
+    const int budget = maximumLength - pack(QString(), QString(), QString()).size();
+    if (budget < 0)
+        return false;
+    const QVector<int> shares =
+        fairShares({options.text.size(), options.lastText.size(), options.districtsByIdText.size()}, budget);
+    QString byId = options.districtsByIdText.left(shares.at(2));
+    if (byId.size() < options.districtsByIdText.size()) {
+        int end = byId.size();
+        if (options.districtsByIdText.at(end).isLetterOrNumber()) {
+            while (end > 0 && byId.at(end - 1).isLetterOrNumber())
+                --end;
+        }
+        // No separator is left dangling at the end.
+        while (end > 0 && !byId.at(end - 1).isLetterOrNumber())
+            --end;
+        byId.truncate(end);
     }
+    const QVector<int> texts = fairShares({options.text.size(), options.lastText.size()}, budget - byId.size());
+    packed = pack(options.text.left(texts.at(0)), options.lastText.left(texts.at(1)), byId);
+    return true;
 }
 
 bool DBManager::FillProjectTable(const TotalInfo &total, QString &error)

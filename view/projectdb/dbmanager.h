@@ -31,12 +31,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DatabaseIOHandlerManager;
 class GalleryInfo;
 class ItemInfo;
 class NodeInfo;
 class ParticipantInfo;
 class PinColumns;
+class ProjectFileWrite;
 class ProjectState;
 class QDateTime;
 class QDialog;
@@ -169,7 +172,8 @@ public:
     bool SaveProjectOld(TotalInfo &total, const QString &path);
     bool DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetItem *root, const QString &path,
                 bool createTables);
-    bool FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool writeAnnObjUids);
+    // Without writePins the pins are left to their side file.
+    bool FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool writeAnnObjUids, bool writePins = true);
 
     // Objection tables: PROG_TABLE, IMPORT_COLS, PROG_TABLE_DATA_*, ARG_COL_TOOLTIPS, LINKED_IDS, MARK_INFO,
     // ADDRESS_DIFFS, ADDRESS_NOMATCH, HOUSE_NOMATCH; PINS and the pin side databases; FILE_OBJECTS.
@@ -196,7 +200,7 @@ public:
     bool SaveAddressNomatch(const TableInfo *table, int &nextId);
     bool SaveHouseNomatch(const TableInfo *table, int &nextId);
     static QString ProgDataTableName(int tableId, int state, int sheet);
-    // False, with a message, when two tables' sheets would share one data table name.
+    // False, with a message, when two tables' sheets would share one data table name or a name is too long.
     bool CheckDataTableNames(const QMap<int, TableInfo *> &tables);
     bool LoadPinsData(PinsFileMap &pins);
     bool LoadPins(const QString &path, PinsFileMap &pins);
@@ -236,7 +240,7 @@ public:
 private:
     bool rewriteTable(QSqlDatabase &database, const TableInfo *table, const QMap<int, TableInfo *> &tables,
                       bool createTables);
-    bool preparePinTable(QSqlDatabase &database, const QString &path, bool createTables, bool sideFile);
+    bool preparePinTable(QSqlDatabase &database, bool createTables);
     bool readSideTable(const char *family, const PinColumns &columns, class QSqlQuery &query);
     bool loadTextsWithObjector(QSqlDatabase &database, const char *family, QList<PinColumns> &list);
     bool insertSideRows(const char *family, const PinColumns &columns, const QStringList &names,
@@ -290,7 +294,8 @@ public:
     static void AddStandardFontTemplates(QMap<QString, ItemFontInfo> &templates);
 
     // The packed search options of PROJECT_DATA. Over maximumLength, the search texts are cut from
-    // their ends; false when even that does not make it fit.
+    // their ends, each keeping a fair share, the district list at a whole identifier; false when
+    // even empty texts do not make it fit.
     static bool PackSearchOptions(const SearchOptions &options, int maximumLength, QString &packed);
 
     // Geo tables: GEOIMPORT_ALK, DISTRICT_IMPORT_ALK, SHAPE_IMPORT_ALK, BUILDINGS, ROAD, DISTRICTS,
@@ -320,6 +325,7 @@ public:
     const QMap<int, QMap<QString, QList<PointF>>> &ScaleMap() const { return scaleMap; }
 
 signals:
+    // The progress of a write, in percent; 98 just before the written file replaces the original.
     void SaveProgress(int iProgress);
 
 public slots:
@@ -345,6 +351,18 @@ private:
     bool LoadTables(ProjectInfo &info);
     static void SetReadOnly(const QString &path, bool readOnly);
     bool dropProgTables(QSqlDatabase &database);
+    // Every data table of the file dropped, and those of the given tables created empty.
+    bool recreateProgTables(QSqlDatabase &database, const QMap<int, TableInfo *> *tables);
+    // False, with the create message of the family, for a name longer than the engine takes.
+    bool checkIdentifierLength(const QString &family, const QString &name);
+    // The one way a database file is written: work runs on the file that write prepares (begun with
+    // the read-only switch turned off when switchReadOnly), and finishWrite lets it replace the
+    // original only when work succeeded, read-only afterwards when switchReadOnly or as before.
+    bool runWrite(ProjectFileWrite &write, bool switchReadOnly, const std::function<bool(QSqlDatabase &)> &work);
+    bool finishWrite(ProjectFileWrite &write, bool switchReadOnly);
+    bool writeFile(const QString &path, bool switchReadOnly, const std::function<bool(QSqlDatabase &)> &work);
+    // Leaves a side file with nothing but an empty PINS table; false for a file holding other tables.
+    bool replacePinTable(QSqlDatabase &database, const QString &path);
     bool runWorker();
     // Every text against the size of its column, before anything is bound.
     bool CheckTextLengths(const QString &table, const QStringList &columns, const QList<QVariantList> &values,
@@ -368,6 +386,8 @@ private:
     bool fdvMode = false;
     bool migrateGeneratedFiles = false;
     QString makingProjectText;
+    // The project file that an update in place replaces once it ran through; empty otherwise.
+    QString updatedFile;
     QString madeProjectText;
     QString projectPassword;
     int lastUsedId = 0;

@@ -53,35 +53,17 @@ bool DBManager::SaveAnnObjUIDs(const QUuid &file, QList<QUuid> &objects, bool sy
 bool DBManager::SaveAnnObjUIDs(const QUuid &file, QList<QUuid> &objects, const QString &path, bool createTables,
                                bool switchReadOnly, bool synchronise)
 {
-    active = true;
-    if (switchReadOnly)
-        SetReadOnly(path, false);
-    bool saved = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
-            return false;
-        }
+    const bool saved = writeFile(path, switchReadOnly, [&](QSqlDatabase &database) {
         QString error;
         if (createTables && !DBManagerThread::CreateTables(database, error)) {
             ReportError(errorTitle, error);
-        } else {
-            database.transaction();
-            saved = SaveAnnObjUIDs(file, objects, synchronise) && database.commit();
-            if (!saved)
-                database.rollback();
+            return false;
         }
-        database.close();
-    }
-    CloseDB();
-    if (saved) {
-        if (switchReadOnly)
-            SetReadOnly(path, true);
+        database.transaction();
+        return SaveAnnObjUIDs(file, objects, synchronise) && database.commit();
+    });
+    if (saved)
         AddReport("SaveAnnObjUIDsDone");
-    }
-    active = false;
     return saved;
 }
 

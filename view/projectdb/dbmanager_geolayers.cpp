@@ -344,36 +344,23 @@ bool DBManager::SaveLotData(const ProjectLots *projectLots)
 
 bool DBManager::SaveLots(const ProjectLots *projectLots, const QString &path, bool newDatabase)
 {
-    active = true;
-    bool saved = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
-            return false;
-        }
-        bool ready = true;
+    const bool saved = writeFile(path, false, [&](QSqlDatabase &database) {
         if (newDatabase) {
             QString error;
-            ready = DBManagerThread::CreateTables(database, error);
-            if (!ready)
+            if (!DBManagerThread::CreateTables(database, error)) {
                 ReportError(errorTitle, error);
-            else
-                database.transaction();
+                return false;
+            }
+            database.transaction();
         } else {
             database.transaction();
-            ready = execStatement(QStringLiteral("LOTS"), QStringLiteral("DELETE FROM LOTS"),
-                                  "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3");
+            if (!execStatement(QStringLiteral("LOTS"), QStringLiteral("DELETE FROM LOTS"),
+                               "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3"))
+                return false;
         }
-        saved = ready && SaveLotData(projectLots) && database.commit();
-        if (!saved)
-            database.rollback();
-        database.close();
-    }
-    CloseDB();
+        return SaveLotData(projectLots) && database.commit();
+    });
     if (saved)
         AddReport("SaveLotData");
-    active = false;
     return saved;
 }

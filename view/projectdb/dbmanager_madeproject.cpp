@@ -11,31 +11,18 @@
 bool DBManager::AddMadeProjectInfo(const QString &path, const MakeProjectInfo &make, const MakeProjectInfo *publish,
                                    const QMap<QString, QVariant> *keyValues)
 {
-    active = true;
-    bool written = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
+    return writeFile(path, false, [&](QSqlDatabase &database) {
+        QString error;
+        if (!database.transaction()
+            || !execStatement(QStringLiteral("MAKE_PROJECT"), QStringLiteral("DELETE FROM MAKE_PROJECT"),
+                              "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3"))
+            return false;
+        if (!fillMakeRecords(make, publish, error)) {
+            ReportError(errorTitle, error);
             return false;
         }
-        QString error;
-        written = database.transaction()
-                  && execStatement(QStringLiteral("MAKE_PROJECT"), QStringLiteral("DELETE FROM MAKE_PROJECT"),
-                                   "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3");
-        if (written && !fillMakeRecords(make, publish, error)) {
-            ReportError(errorTitle, error);
-            written = false;
-        }
-        written = written && (!keyValues || SaveProjectDataKV(*keyValues)) && database.commit();
-        if (!written && database.isOpen())
-            database.rollback();
-        database.close();
-    }
-    CloseDB();
-    active = false;
-    return written;
+        return (!keyValues || SaveProjectDataKV(*keyValues)) && database.commit();
+    });
 }
 
 QStringList DBManager::ImportProjectCategories(const QString &path)
@@ -96,44 +83,24 @@ bool DBManager::ConvertToMadeProject(const QString &path, TotalInfo &total,
                                      const QMap<QString, QString> *galleryFolders, bool dropGeo, bool dropDistrict)
 {
     const QString root = QFileInfo(path).absolutePath();
-    active = true;
-    bool converted = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
+    if (total.tables && !CheckDataTableNames(*total.tables))
+        return false;
+    return writeFile(path, false, [&](QSqlDatabase &database) {
+        // The data tables are written anew, as by a whole save.
+        if (!recreateProgTables(database, total.tables))
             return false;
+        if (!database.transaction())
+            return false;
+        pageFileCounter = 0;
+        for (const char *table : {"NODE_FILE", "PARTICIPANT", "GALLERY", "MARK_INFO"}) {
+            const QString name = QLatin1String(table);
+            if (!execStatement(name, QStringLiteral("DELETE FROM ") + name,
+                               "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3"))
+                return false;
         }
-        // The data tables are written anew, as by a whole save; their definitions are committed first.
-        bool ready = !total.tables || CheckDataTableNames(*total.tables);
-        ready = ready && dropProgTables(database);
-        if (ready && total.tables) {
-            for (const TableInfo *table : qAsConst(*total.tables)) {
-                if (!(ready = CreateProgTables(table)))
-                    break;
-            }
-        }
-        if (ready && database.transaction()) {
-            pageFileCounter = 0;
-            converted = true;
-            for (const char *table : {"NODE_FILE", "PARTICIPANT", "GALLERY", "MARK_INFO"}) {
-                const QString name = QLatin1String(table);
-                if (!(converted = execStatement(name, QStringLiteral("DELETE FROM ") + name,
-                                                "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3")))
-                    break;
-            }
-            converted = converted && SaveNodeFiles(total, &root) && SaveParticipants(total, &root)
-                        && SaveGallery(total, galleryFolders, &root)
-                        && (!total.tables
-                            || (SaveImportValues(total, dropGeo, dropDistrict, &root) && SaveMarkInfo(total, &root)))
-                        && database.commit();
-            if (!converted)
-                database.rollback();
-        }
-        database.close();
-    }
-    CloseDB();
-    active = false;
-    return converted;
+        return SaveNodeFiles(total, &root) && SaveParticipants(total, &root) && SaveGallery(total, galleryFolders, &root)
+               && (!total.tables
+                   || (SaveImportValues(total, dropGeo, dropDistrict, &root) && SaveMarkInfo(total, &root)))
+               && database.commit();
+    });
 }

@@ -244,33 +244,32 @@ bool DBManager::SavePins(const PinsFileMap *pins, const QMap<QString, NodeFileIn
 bool DBManager::SavePins(const PinsFileMap *pins, const QMap<QString, NodeFileInfo> *files, const QString &path,
                          bool createTables, bool sideFile)
 {
-    active = true;
-    if (sideFile)
-        SetReadOnly(path, false);
-    bool saved = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
-            return false;
+    // Only a pin file of a project is emptied whole; the name is checked before anything is copied.
+    static const QRegularExpression pinFileName(QStringLiteral("^.+_pin_.*\\.dbe$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (sideFile && !createTables && !pinFileName.match(QFileInfo(path).fileName()).hasMatch()) {
+        ReportError(errorTitle, tr(ClearText).arg(QStringLiteral("PINS"),
+                                                  tr("%1 is not a pin file of a project.").arg(path), QString()));
+        return false;
+    }
+    const bool saved = writeFile(path, sideFile, [&](QSqlDatabase &database) {
+        if (sideFile && !createTables) {
+            if (!replacePinTable(database, path))
+                return false;
+            emit SaveProgress(10);
+            if (!database.transaction() || !SavePins(pins, files))
+                return false;
+            emit SaveProgress(50);
+            return database.commit();
         }
-        saved = preparePinTable(database, path, createTables, sideFile) && SavePins(pins, files) && database.commit();
-        if (!saved && database.isOpen())
-            database.rollback();
-        database.close();
-    }
-    CloseDB();
-    if (saved) {
-        if (sideFile)
-            SetReadOnly(path, true);
+        return preparePinTable(database, createTables) && SavePins(pins, files) && database.commit();
+    });
+    if (saved)
         AddReport("SavePins");
-    }
-    active = false;
     return saved;
 }
 
-bool DBManager::preparePinTable(QSqlDatabase &database, const QString &path, bool createTables, bool sideFile)
+bool DBManager::preparePinTable(QSqlDatabase &database, bool createTables)
 {
     QString error;
     if (createTables) {
@@ -280,22 +279,23 @@ bool DBManager::preparePinTable(QSqlDatabase &database, const QString &path, boo
         }
         return database.transaction();
     }
-    if (!sideFile) {
-        database.transaction();
-        return execStatement(QStringLiteral("PINS"), QStringLiteral("DELETE FROM PINS"), ClearText);
-    }
+    database.transaction();
+    return execStatement(QStringLiteral("PINS"), QStringLiteral("DELETE FROM PINS"), ClearText);
+}
+
+bool DBManager::replacePinTable(QSqlDatabase &database, const QString &path)
+{
+    QString error;
     const QStringList tables = DBManagerThread::UserTables(database, error);
     if (!error.isEmpty()) {
         ReportError(errorTitle, error);
         return false;
     }
-    // Every table of a side file is dropped; a file that is not a pin file of a project, or that
-    // holds anything besides its pins, would lose data that belongs elsewhere.
-    static const QRegularExpression pinFileName(QStringLiteral("^.+_pin_.*\\.dbe$"),
-                                                QRegularExpression::CaseInsensitiveOption);
+    // Every table of a side file is dropped; a file that holds anything besides its pins would lose
+    // data that belongs elsewhere.
     const bool onlyPins = tables.isEmpty()
                           || (tables.size() == 1 && tables.first().compare(QLatin1String("PINS"), Qt::CaseInsensitive) == 0);
-    if (!pinFileName.match(QFileInfo(path).fileName()).hasMatch() || !onlyPins) {
+    if (!onlyPins) {
         ReportError(errorTitle, tr(ClearText).arg(tables.value(0, QStringLiteral("PINS")),
                                                   tr("%1 is not a pin file of a project.").arg(path), QString()));
         return false;
@@ -310,7 +310,7 @@ bool DBManager::preparePinTable(QSqlDatabase &database, const QString &path, boo
                                                                create.lastError().databaseText()));
         return false;
     }
-    return database.transaction();
+    return true;
 }
 
 bool DBManager::LoadPins(const QString &path, PinsFileMap &pins)
@@ -422,15 +422,17 @@ bool DBManager::LoadDBE(QSqlDatabase &database, QList<PinColumns> *list)
 
 void DBManager::LoadPinSideFiles(const QString &folder, const QString &projectNumber, QList<PinColumns> *list)
 {
-    pinMap.clear();
     QString argumentFile;
     QString pinFile;
     FindPinSideFiles(folder, projectNumber, argumentFile, pinFile);
-    // A side file that cannot be read leaves its part empty; the project itself is loaded.
+    // A side file that cannot be read leaves its part empty; the project itself is loaded. Without
+    // a pin side file the pins stay those the save kept in the project file.
     if (!argumentFile.isEmpty())
         LoadDBE(argumentFile, list);
-    if (!pinFile.isEmpty())
+    if (!pinFile.isEmpty()) {
+        pinMap.clear();
         LoadDBEPins(pinFile);
+    }
 }
 
 bool DBManager::LoadDBETablesStates(QSqlDatabase &database, QList<PinColumns> &list)

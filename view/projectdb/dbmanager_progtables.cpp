@@ -7,7 +7,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTextCodec>
 
 #include <memory>
 
@@ -103,6 +102,8 @@ bool DBManager::CheckDataTableNames(const QMap<int, TableInfo *> &tables)
                 if (state.value().values.value(sheets.at(sheet)).isEmpty())
                     continue;
                 const QString name = ProgDataTableName(table->ID, state.key(), sheet);
+                if (!checkIdentifierLength(DataFamily, name))
+                    return false;
                 const auto owner = owners.constFind(name);
                 if (owner != owners.cend() && owner.value() != table->ID) {
                     ReportError(errorTitle,
@@ -219,23 +220,10 @@ bool DBManager::SaveTables(const TotalInfo &total)
 
 bool DBManager::SaveTable(TableInfo *table, QMap<int, TableInfo *> *tables, const QString &path, bool createTables)
 {
-    active = true;
-    bool saved = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
-            return false;
-        }
-        saved = rewriteTable(database, table, *tables, createTables);
-        if (!saved && database.isOpen())
-            database.rollback();
-        database.close();
-    }
-    CloseDB();
-    active = false;
-    return saved;
+    if (!CheckDataTableNames(*tables))
+        return false;
+    return writeFile(path, false,
+                     [&](QSqlDatabase &database) { return rewriteTable(database, table, *tables, createTables); });
 }
 
 bool DBManager::rewriteTable(QSqlDatabase &database, const TableInfo *table, const QMap<int, TableInfo *> &tables,
@@ -250,9 +238,8 @@ bool DBManager::rewriteTable(QSqlDatabase &database, const TableInfo *table, con
     }
     if (!CheckDataTableNames(tables))
         return false;
-    // Only the one table's data tables are dropped and created before the transaction (the engine
-    // commits definitions on their own); the side tables are emptied inside it, so that a later
-    // failure leaves every table's side rows as they were.
+    // The engine commits table definitions on their own: only the one table's data tables are
+    // dropped and created, before the transaction that empties and fills the side tables.
     if (!createTables) {
         const QStringList existing = DBManagerThread::UserTables(database, error);
         if (!error.isEmpty()) {
@@ -292,16 +279,17 @@ bool DBManager::rewriteTable(QSqlDatabase &database, const TableInfo *table, con
     QString states;
     ToStrData(table->Table.lstStates, states);
     QSqlQuery update(database);
-    update.prepare(QStringLiteral("UPDATE PROG_TABLE SET sorted_column = ?, compress_mode = ?, frozen_column = ?, "
-                                  "lstStates = ? WHERE ID = ?"));
-    update.addBindValue(table->Table.sorted_column);
-    update.addBindValue(table->Table.compress_mode ? 1 : 0);
-    update.addBindValue(table->Table.frozen_column);
-    update.addBindValue(states);
-    update.addBindValue(table->ID);
-    if (!update.exec()) {
-        ReportError(errorTitle, tr(ClearText).arg(QStringLiteral("PROG_TABLE"), update.lastError().driverText(),
-                                                   update.lastError().databaseText()));
+    const bool prepared = update.prepare(QStringLiteral("UPDATE PROG_TABLE SET sorted_column = ?, compress_mode = ?, "
+                                                        "frozen_column = ?, lstStates = ? WHERE ID = ?"));
+    if (prepared) {
+        update.addBindValue(table->Table.sorted_column);
+        update.addBindValue(table->Table.compress_mode ? 1 : 0);
+        update.addBindValue(table->Table.frozen_column);
+        update.addBindValue(states);
+        update.addBindValue(table->ID);
+    }
+    if (!prepared || !update.exec()) {
+        ReportError(errorTitle, DBManagerThread::FillMessage(QStringLiteral("PROG_TABLE"), update));
         return false;
     }
     return database.commit();
@@ -384,7 +372,6 @@ bool DBManager::LoadImportValues(TableInfo *table)
         ReportError(errorTitle, error);
         return false;
     }
-    QTextCodec *local = QTextCodec::codecForLocale();
     for (auto state = table->Table.states.begin(); state != table->Table.states.end(); ++state) {
         const QStringList sheets = state.value().columns.keys();
         for (int sheet = 0; sheet < sheets.size(); ++sheet) {
@@ -419,7 +406,8 @@ bool DBManager::LoadImportValues(TableInfo *table)
             auto headerName = [&](int position) {
                 if (charset == unicode)
                     return rows.value(position).toString().trimmed();
-                return local->toUnicode(rows.value(position).toByteArray());
+                // The names are written as UTF-8, whatever the locale of the process.
+                return QString::fromUtf8(rows.value(position).toByteArray());
             };
             const int columns = withLinks ? (fields - 1) / 2 : fields - 1;
             QMap<QString, QStringList> &sheetValues = state->values[sheets.at(sheet)];

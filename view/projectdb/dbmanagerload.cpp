@@ -1,9 +1,8 @@
 #include "dbmanager.h"
 
 #include "databaseiohandlermanager.h"
-#include "ktdbconn.h"
 #include "nodeinfo.h"
-#include "projectdbconstants.h"
+#include "projectfilewrite.h"
 #include "timelogger.h"
 
 #include <QCoreApplication>
@@ -75,6 +74,8 @@ void DBManager::ToStrData(const QList<int> &list, QString &result)
 bool DBManager::OpenDB(QSqlDatabase &db, const QString &path, bool report, const QString &connectionName)
 {
     StartReport();
+    // A write of the file by a process that died may have left its copy behind.
+    ProjectFileWrite::RecoverLeftovers(path);
     QString error;
     if (worker.OpenDatabase(db, path, &error, connectionName)) {
         AddReport("DBOpenDone");
@@ -94,10 +95,8 @@ void DBManager::CloseDB()
 
 void DBManager::SetReadOnly(const QString &path, bool readOnly)
 {
-    // The engine takes the file system's own encoding of the name.
-    DBAD address(KT_DB_FIREBIRD, std::string(), QFile::encodeName(path).toStdString(),
-                 std::string(PROJECT_DB_USER), ProjectDbAdminPassword().toStdString());
-    KTSetDBReadOnly(address, readOnly ? 1 : 0);
+    QString error;
+    ProjectFileWrite::SetReadOnlySwitch(path, readOnly, error);
 }
 
 void DBManager::SetProjectFileTime(const QString &path, const QDateTime &time, bool creation)
@@ -132,16 +131,22 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
 {
     active = true;
     migrateGeneratedFiles = false;
+    // A write of this file by a process that died may have left its working copy behind.
+    ProjectFileWrite::RecoverLeftovers(path);
     QString workingPath = path;
     const QDateTime modified = QFileInfo(path).lastModified();
     // A private folder of its own, so that no other user can put a file where the copy goes.
     std::unique_ptr<QTemporaryDir> temporaryFolder;
+    // An update in place runs on a copy that replaces the file only once it ran through.
+    ProjectFileWrite update(path);
 
     if (allowUpdate && !UpdateNeeded(path))
         allowUpdate = false;
     if (allowUpdate) {
+        // Looking at the version must not make the file look changed.
+        SetProjectFileTime(path, modified, false);
+        QString error;
         if (!inPlace) {
-            SetProjectFileTime(path, modified, false);
             temporaryFolder = std::make_unique<QTemporaryDir>();
             workingPath = temporaryFolder->path() + QLatin1Char('/')
                           + QString::number(QDateTime::currentSecsSinceEpoch()) + QFileInfo(path).fileName();
@@ -150,8 +155,15 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
                 active = false;
                 return false;
             }
+            SetReadOnly(workingPath, false);
+        } else if (!update.Begin(true, error)) {
+            ReportError(errorTitle, error);
+            active = false;
+            return false;
+        } else {
+            workingPath = update.WorkingPath();
+            updatedFile = path;
         }
-        SetReadOnly(workingPath, false);
     }
 
     bool loaded = false;
@@ -161,8 +173,7 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
         if (!OpenDB(database, workingPath, true)) {
             database = QSqlDatabase();
             CloseDB();
-            if (allowUpdate)
-                SetReadOnly(workingPath, true);
+            updatedFile.clear();
             return false;
         }
         ClearData();
@@ -172,14 +183,19 @@ bool DBManager::OpenProject(EUpdateMode mode, ProjectInfo &info, const QString &
         database.close();
     }
     CloseDB();
+    updatedFile.clear();
     if (!changed)
         SetProjectFileTime(workingPath, modified, false);
-    if (allowUpdate)
-        SetReadOnly(workingPath, true);
+    // An update that ran through replaces the file also when the load stops later on.
+    QString error;
+    if (allowUpdate && inPlace && changed && !update.Commit(update.WasReadOnly(), error)) {
+        ReportError(errorTitle, error);
+        loaded = false;
+    }
     temporaryFolder.reset();
 
-    // The pins of a made project come from its side files next to the given path, not from the
-    // project file; the pin columns of an ordinary project come from its objection tables.
+    // The pins of a project that keeps them apart come from its side files next to the given path;
+    // the pin columns of an ordinary project come from its objection tables.
     if (loaded && pinColumns && info.makeInfo.editFlags.f6)
         LoadPinSideFiles(QFileInfo(path).absolutePath(), info.projectNumber, pinColumns);
 

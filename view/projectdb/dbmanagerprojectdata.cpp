@@ -195,12 +195,11 @@ bool DBManager::LoadMadeProject(MakeProjectInfo &make, MakeProjectInfo *publish)
     }
     make.destination = query.value(QStringLiteral("destination")).toString().trimmed();
     make.FillValues(query.value(QStringLiteral("PROPS")).toUInt());
-    if (!query.isNull(QStringLiteral("pins_excluded")))
-        make.editFlags.f6 = query.value(QStringLiteral("pins_excluded")).toInt() != 0;
+    // A file of an older version may hold NULL: its pins are in the project file.
+    make.editFlags.f6 = query.value(QStringLiteral("pins_excluded")).toInt() != 0;
     if (publish) {
         publish->FillValues(query.value(QStringLiteral("PROPS_PUBLISH")).toUInt());
-        if (!query.isNull(QStringLiteral("pins_excluded_publish")))
-            publish->editFlags.f6 = query.value(QStringLiteral("pins_excluded_publish")).toInt() != 0;
+        publish->editFlags.f6 = query.value(QStringLiteral("pins_excluded_publish")).toInt() != 0;
         QSqlQuery second(QSqlDatabase::database());
         if (second.exec(QStringLiteral("select * from MAKE_PROJECT where id = 2")) && second.next())
             publish->destination = second.value(QStringLiteral("destination")).toString().trimmed();

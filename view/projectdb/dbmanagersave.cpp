@@ -1,11 +1,13 @@
 #include "dbmanager.h"
 
 #include "databaseiohandlermanager.h"
+#include "projectfilewrite.h"
 #include "tableinfo.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -56,29 +58,58 @@ bool DBManager::SaveProject(const QString &firstText, TotalInfo &total, QTreeWid
 
 bool DBManager::SaveProjectOld(TotalInfo &total, const QString &path)
 {
-    active = true;
-    bool saved = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
-            return false;
-        }
+    return writeFile(path, false, [&](QSqlDatabase &database) {
         QString error;
         if (!DBManagerThread::CreateTables(database, error)) {
             ReportError(errorTitle, error);
-        } else {
-            database.transaction();
-            saved = FillDataBase(nullptr, total, true) && database.commit();
-            if (!saved)
-                database.rollback();
+            return false;
         }
-        database.close();
+        database.transaction();
+        return FillDataBase(nullptr, total, true) && database.commit();
+    });
+}
+
+bool DBManager::runWrite(ProjectFileWrite &write, bool switchReadOnly,
+                         const std::function<bool(QSqlDatabase &)> &work)
+{
+    active = true;
+    QString error;
+    if (!write.Begin(switchReadOnly, error)) {
+        ReportError(errorTitle, error);
+        active = false;
+        return false;
+    }
+    bool written = false;
+    {
+        QSqlDatabase database;
+        if (OpenDB(database, write.WorkingPath(), true)) {
+            written = work(database);
+            if (!written && database.isOpen())
+                database.rollback();
+            database.close();
+        }
     }
     CloseDB();
+    if (!written)
+        write.Abandon();
     active = false;
-    return saved;
+    return written;
+}
+
+bool DBManager::finishWrite(ProjectFileWrite &write, bool switchReadOnly)
+{
+    emit SaveProgress(98);
+    QString error;
+    if (write.Commit(switchReadOnly || write.WasReadOnly(), error))
+        return true;
+    ReportError(errorTitle, error);
+    return false;
+}
+
+bool DBManager::writeFile(const QString &path, bool switchReadOnly, const std::function<bool(QSqlDatabase &)> &work)
+{
+    ProjectFileWrite write(path);
+    return runWrite(write, switchReadOnly, work) && finishWrite(write, switchReadOnly);
 }
 
 bool DBManager::dropProgTables(QSqlDatabase &database)
@@ -98,6 +129,20 @@ bool DBManager::dropProgTables(QSqlDatabase &database)
     return true;
 }
 
+bool DBManager::recreateProgTables(QSqlDatabase &database, const QMap<int, TableInfo *> *tables)
+{
+    // The engine commits table definitions on their own; on the working copy that is harmless.
+    if (!dropProgTables(database))
+        return false;
+    if (tables) {
+        for (const TableInfo *table : qAsConst(*tables)) {
+            if (!CreateProgTables(table))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetItem *root, const QString &path,
                        bool createTables)
 {
@@ -107,51 +152,52 @@ bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetIt
         return false;
     }
     emit SaveProgress(5);
-    bool saved = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
-            return false;
-        }
+    // Names claimed twice or too long are refused before anything is written.
+    if (total.tables && !CheckDataTableNames(*total.tables))
+        return false;
+    // The pins of a project that keeps them apart go to its pin side file; without one they stay in
+    // the project file, so that no save loses them.
+    QString argumentFile;
+    QString pinFile;
+    if (total.info.makeInfo.editFlags.f6 && total.pins)
+        FindPinSideFiles(QFileInfo(path).absolutePath(), total.info.projectNumber, argumentFile, pinFile);
+    ProjectFileWrite sideWrite(pinFile);
+    if (!pinFile.isEmpty()
+        && !runWrite(sideWrite, true,
+                     [&](QSqlDatabase &database) {
+                         return replacePinTable(database, pinFile) && database.transaction()
+                                && SavePins(total.pins, nullptr) && database.commit();
+                     }))
+        return false;
+    const bool pinsInProject = pinFile.isEmpty();
+    ProjectFileWrite write(path);
+    bool saved = runWrite(write, false, [&](QSqlDatabase &database) {
         QString error;
         if (createTables && !DBManagerThread::CreateTables(database, error)) {
             ReportError(errorTitle, error);
-        } else {
-            // Table definitions are committed one by one, before the rows are written.
-            // Names claimed twice are refused before any table of the file is dropped.
-            bool ready = !total.tables || CheckDataTableNames(*total.tables);
-            ready = ready && dropProgTables(database);
-            if (ready && total.tables) {
-                for (const TableInfo *table : qAsConst(*total.tables)) {
-                    if (!(ready = CreateProgTables(table)))
-                        break;
-                }
-            }
-            if (ready) {
-                emit SaveProgress(10);
-                database.transaction();
-                ready = createTables || ClearTables(total.districtsOn, total.shapesOn, total.users != nullptr);
-            }
-            if (ready) {
-                emit SaveProgress(15);
-                saved = FillDataBase(root, total, createTables) && database.commit();
-            }
-            if (saved && ioHandlerManager)
-                ioHandlerManager->SaveToDatabase(database);
-            if (!saved)
-                database.rollback();
+            return false;
         }
-        database.close();
-    }
-    CloseDB();
+        if (!recreateProgTables(database, total.tables))
+            return false;
+        emit SaveProgress(10);
+        database.transaction();
+        if (!createTables && !ClearTables(total.districtsOn, total.shapesOn, total.users != nullptr))
+            return false;
+        emit SaveProgress(15);
+        if (!FillDataBase(root, total, createTables, pinsInProject) || !database.commit())
+            return false;
+        if (ioHandlerManager)
+            ioHandlerManager->SaveToDatabase(database);
+        return true;
+    });
+    // The side file goes first: should the project file then fail, its pins are newer, not lost.
+    saved = saved && (pinsInProject || finishWrite(sideWrite, true)) && finishWrite(write, false);
     if (saved)
         emit SaveProgress(100);
     return saved;
 }
 
-bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool writeAnnObjUids)
+bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool writeAnnObjUids, bool writePins)
 {
     // The order of the items in the tree and the savers of the tree tables, pins and geo data join
     // this sequence at their places; the project's own tables are written here.
@@ -199,7 +245,7 @@ bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool write
         return false;
     if (!total.withoutFiles && !SaveNodeFiles(total, nullptr))
         return false;
-    if (!total.info.makeInfo.editFlags.f6 && !SavePins(total.pins, nullptr))
+    if (writePins && !SavePins(total.pins, nullptr))
         return false;
     if (total.users && !SaveUsersPermissions(total))
         return false;

@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -172,14 +173,6 @@ bool recreateTable(QSqlDatabase &source, QSqlDatabase &target, const QString &ta
     return true;
 }
 
-QString freeBackupPath(const QString &path)
-{
-    QString backup = path + QStringLiteral(".bak");
-    for (int number = 1; QFile::exists(backup); ++number)
-        backup = path + QStringLiteral(".bak") + QString::number(number);
-    return backup;
-}
-
 } // namespace
 
 DBManagerThread::DBManagerThread(QObject *parent)
@@ -204,11 +197,20 @@ void DBManagerThread::StartUpdate(const QList<DBUpdateCommand> &updateCommands, 
     start(QThread::InheritPriority);
 }
 
-void DBManagerThread::StartCopy(const QString &path)
+QString DBManagerThread::FreeBackupPath(const QString &path)
+{
+    QString backup = path + QStringLiteral(".bak");
+    for (int number = 1; QFile::exists(backup); ++number)
+        backup = path + QStringLiteral(".bak") + QString::number(number);
+    return backup;
+}
+
+void DBManagerThread::StartCopy(const QString &path, const QString &backup)
 {
     mode = ModeCopy;
     commands.clear();
     databasePath = path;
+    backupPath = backup;
     runMigrations = false;
     projectRecord = nullptr;
     errorText.clear();
@@ -644,40 +646,42 @@ bool DBManagerThread::runCopy()
     const QString targetName = sourceName + QStringLiteral("_NEW");
     const QString newPath = databasePath + QStringLiteral(".new");
     QFile::remove(newPath);
-    const QString backupPath = freeBackupPath(databasePath);
     if (!QFile::copy(databasePath, backupPath)) {
+        QFile::remove(backupPath);
         errorText = QCoreApplication::translate("DBManager", "Cannot back up %1.").arg(databasePath);
         return false;
     }
     QString error;
+    bool copied = false;
     if (!FB_CreateNewDatabaseFile(newPath, QLatin1String(PROJECT_DB_CHARSET), QString(), PROJECT_DB_PAGE_SIZE,
                                   error)) {
         errorText = QCoreApplication::translate("DBManager", "Cannot create database file %1.").arg(newPath)
                     + QLatin1Char('\n') + error;
-        return false;
+    } else {
+        {
+            QSqlDatabase source;
+            QSqlDatabase target;
+            if (!OpenConnection(sourceName, databasePath, source, error)
+                || !OpenConnection(targetName, newPath, target, error))
+                errorText = error;
+            else
+                copied = copyInto(source, target);
+        }
+        CloseConnection(sourceName);
+        CloseConnection(targetName);
     }
-    bool copied = false;
-    {
-        QSqlDatabase source;
-        QSqlDatabase target;
-        if (!OpenConnection(sourceName, databasePath, source, error)
-            || !OpenConnection(targetName, newPath, target, error))
-            errorText = error;
-        else
-            copied = copyInto(source, target);
+    // The original is replaced only by a complete copy, in one step; after a failure it is as it
+    // was, so neither the partial copy nor the backup is kept.
+    if (copied
+        && std::rename(QFile::encodeName(newPath).constData(), QFile::encodeName(databasePath).constData()) != 0) {
+        errorText = QCoreApplication::translate("DBManager", "Cannot replace %1.").arg(databasePath);
+        copied = false;
     }
-    CloseConnection(sourceName);
-    CloseConnection(targetName);
-    // The original is replaced only by a complete copy.
-    if (!copied || !QFile::remove(databasePath) || !QFile::rename(newPath, databasePath)) {
-        if (copied)
-            errorText = QCoreApplication::translate("DBManager", "Cannot replace %1.").arg(databasePath);
+    if (!copied) {
         QFile::remove(newPath);
-        if (!QFile::exists(databasePath))
-            QFile::copy(backupPath, databasePath);
-        return false;
+        QFile::remove(backupPath);
     }
-    return true;
+    return copied;
 }
 
 bool DBManagerThread::copyInto(QSqlDatabase &source, QSqlDatabase &target)

@@ -29,7 +29,10 @@ public:
 
     void StartUpdate(const QList<DBUpdateCommand> &commands, const QString &path, bool runMigrations,
                      ProjectInfo *projectRecord);
-    void StartCopy(const QString &path);
+    // Rebuilds the file with the standard page size; a copy of the old file is kept at backup.
+    void StartCopy(const QString &path, const QString &backup);
+    // The first free name of the form path + ".bak" (+ a number).
+    static QString FreeBackupPath(const QString &path);
     QString ErrorText() const { return errorText; }
 
     // Opens a Firebird file as the named connection; the default connection when the name is empty.
@@ -84,6 +87,7 @@ private:
     int mode = ModeUpdate;
     QList<DBUpdateCommand> commands;
     QString databasePath;
+    QString backupPath;
     bool runMigrations = false;
     ProjectInfo *projectRecord = nullptr;
     QString errorText;

@@ -835,39 +835,23 @@ bool DBManager::saveFilesApart(QMap<QString, NodeFileInfo> *files, const QString
     if (!files)
         return false;
     CreateFileIDs(files, nullptr);
-    active = true;
-    bool saved = false;
-    {
-        QSqlDatabase database;
-        if (!OpenDB(database, path, true)) {
-            database = QSqlDatabase();
-            CloseDB();
-            return false;
-        }
+    const bool saved = writeFile(path, false, [&](QSqlDatabase &database) {
         QString error;
-        bool ready = true;
         if (create && !DBManagerThread::CreateTables(database, error)) {
             ReportError(errorTitle, error);
-            ready = false;
+            return false;
         }
-        if (ready) {
-            database.transaction();
-            if (!create) {
-                for (const QString &table : clearedTables) {
-                    if (!(ready = execStatement(table, QStringLiteral("DELETE FROM ") + table,
-                                                QT_TR_NOOP("Cannot clear %1 table.\n\nFirebird info:\n%2\n%3"))))
-                        break;
-                }
+        database.transaction();
+        if (!create) {
+            for (const QString &table : clearedTables) {
+                if (!execStatement(table, QStringLiteral("DELETE FROM ") + table,
+                                   QT_TR_NOOP("Cannot clear %1 table.\n\nFirebird info:\n%2\n%3")))
+                    return false;
             }
-            saved = ready && (this->*write)(files) && database.commit();
-            if (saved)
-                AddReport(report);
-            else
-                database.rollback();
         }
-        database.close();
-    }
-    CloseDB();
-    active = false;
+        return (this->*write)(files) && database.commit();
+    });
+    if (saved)
+        AddReport(report);
     return saved;
 }

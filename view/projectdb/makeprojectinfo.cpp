@@ -15,6 +15,13 @@ QVector<bool *> maskFlags(MakeProjectInfo &record)
 
 } // namespace
 
+EditFlags MakeProjectInfo::PinsKeptIn()
+{
+    EditFlags flags;
+    flags.f6 = false;
+    return flags;
+}
+
 void MakeProjectInfo::FillValues(unsigned mask)
 {
     const QVector<bool *> flags = maskFlags(*this);

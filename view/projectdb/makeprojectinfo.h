@@ -24,5 +24,9 @@ public:
     bool o6 = false;
     bool o7 = false;
     bool o8 = false;
-    EditFlags editFlags;
+    // A project keeps its pins in its own file until a make run puts them apart.
+    EditFlags editFlags = PinsKeptIn();
+
+private:
+    static EditFlags PinsKeptIn();
 };

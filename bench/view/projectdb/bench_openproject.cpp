@@ -1,5 +1,5 @@
-// Opening a large project: 20k nodes, 20k files and 100k pins. The file is generated once per run.
-// Peak memory is the process's high-water mark after the measured opens.
+// Opening and saving a large project: 20k nodes, 20k files and 100k pins. The file is generated
+// once per run. Peak memory is the process's high-water mark after the measured opens or saves.
 #include "dbmanager.h"
 #include "dbmanagerthread.h"
 #include "fbengine.h"
@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 
 #include <sys/resource.h>
 
@@ -162,6 +163,49 @@ void BM_OpenProject(benchmark::State &state)
     peakMemory(state);
 }
 BENCHMARK(BM_OpenProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole save of the opened large project into a file of its own, over and over.
+void BM_SaveProject(benchmark::State &state)
+{
+    const QString source = project(79, 1);
+    const QString path = folder().filePath(QStringLiteral("saved.dbi"));
+    if (source.isEmpty() || (!QFile::exists(path) && !QFile::copy(source, path))) {
+        state.SkipWithError("cannot generate the project");
+        return;
+    }
+    QString error;
+    DBManager manager(nullptr, nullptr, &error);
+    ProjectInfo info;
+    if (!manager.OpenProject(eumSilent, info, path, QStringLiteral("Bench"), false, false, nullptr, false, nullptr)) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    TotalInfo total;
+    manager.FillTotalInfo(total);
+    total.info = info;
+    // The pins go into the project file, so that every save writes all of them.
+    total.info.makeInfo.editFlags.f6 = false;
+    QTreeWidgetItem root(1001);
+    bool saved = false;
+    for (auto _ : state)
+        saved = manager.SaveProject(QStringLiteral("Bench"), total, &root, path, false, false);
+    if (!saved) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    QSqlDatabase database;
+    int pins = 0;
+    if (DBManagerThread::OpenConnection(QStringLiteral("bench_count"), path, database, error)) {
+        QSqlQuery count(database);
+        if (count.exec(QStringLiteral("SELECT COUNT(*) FROM PINS")) && count.next())
+            pins = count.value(0).toInt();
+    }
+    database = QSqlDatabase();
+    DBManagerThread::CloseConnection(QStringLiteral("bench_count"));
+    state.counters["pins"] = pins;
+    peakMemory(state);
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -3,10 +3,15 @@
 #include "dbmanagerthread.h"
 #include "dozfirebirdadmin.h"
 #include "fbengine.h"
+#include "ktdbconn.h"
+#include "projectdbconstants.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QVariant>
@@ -158,6 +163,67 @@ DefaultConnection::DefaultConnection(const QString &path)
 DefaultConnection::~DefaultConnection()
 {
     DBManagerThread::CloseConnection(QString());
+}
+
+FileState fileState(const QString &path)
+{
+    FileState state;
+    const QFileInfo info(path);
+    state.modified = info.lastModified().toUTC();
+    state.folder = info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name);
+    {
+        ProjectDbTestFile file(path);
+        state.readOnly = file.column(QStringLiteral("SELECT MON$READ_ONLY FROM MON$DATABASE")).value(0).toInt() == 1;
+        for (const QString &table : file.tables()) {
+            QList<QVariantList> &rows = state.rows[table];
+            QSqlQuery query(file.database());
+            query.setForwardOnly(true);
+            if (!query.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
+                rows << QVariantList{QStringLiteral("cannot read")};
+                continue;
+            }
+            while (query.next()) {
+                QVariantList row;
+                for (int column = 0; column < query.record().count(); ++column)
+                    row << query.value(column);
+                rows << row;
+            }
+        }
+    }
+    // Reading a writable file touches its header.
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(state.modified, QFileDevice::FileModificationTime);
+    return state;
+}
+
+QString stateDifference(const FileState &before, const FileState &after)
+{
+    if (before.folder != after.folder)
+        return QStringLiteral("folder %1 became %2").arg(before.folder.join(','), after.folder.join(','));
+    if (before.readOnly != after.readOnly)
+        return QStringLiteral("read-only %1 became %2").arg(before.readOnly).arg(after.readOnly);
+    if (before.modified != after.modified)
+        return QStringLiteral("time %1 became %2")
+            .arg(before.modified.toString(Qt::ISODateWithMs), after.modified.toString(Qt::ISODateWithMs));
+    if (before.rows.keys() != after.rows.keys())
+        return QStringLiteral("tables %1 became %2").arg(before.rows.keys().join(','), after.rows.keys().join(','));
+    for (auto table = before.rows.cbegin(); table != before.rows.cend(); ++table) {
+        if (table.value() != after.rows.value(table.key()))
+            return QStringLiteral("rows of %1 changed (%2 rows became %3)")
+                .arg(table.key())
+                .arg(table.value().size())
+                .arg(after.rows.value(table.key()).size());
+    }
+    return QString();
+}
+
+void setReadOnlySwitch(const QString &path, bool readOnly)
+{
+    DBAD address(KT_DB_FIREBIRD, std::string(), QFile::encodeName(path).toStdString(), PROJECT_DB_USER,
+                 ProjectDbAdminPassword().toStdString());
+    KTSetDBReadOnly(address, readOnly ? 1 : 0);
 }
 
 void shutdownFirebird()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -52,5 +55,20 @@ public:
 private:
     QString m_error;
 };
+
+// What a failed write must leave as it was: the rows of every table, the read-only switch, the
+// modification time and the names in the file's folder. Taking it leaves the file's time as it was.
+struct FileState
+{
+    QMap<QString, QList<QVariantList>> rows;
+    bool readOnly = false;
+    QDateTime modified;
+    QStringList folder;
+};
+FileState fileState(const QString &path);
+// The first thing in which the states differ; empty when they are the same.
+QString stateDifference(const FileState &before, const FileState &after);
+// The engine's own read-only switch of the file, turned through its services.
+void setReadOnlySwitch(const QString &path, bool readOnly);
 
 void shutdownFirebird();

@@ -20,7 +20,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QScopeGuard>
+
 #include <memory>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -95,6 +99,8 @@ private slots:
     void currentReadOnlyProjectIsLeftAlone();
     void outdatedProjectOnACopy();
     void outdatedProjectInPlace();
+    void failedUpdateInPlaceLeavesTheFile();
+    void rebuildOnAFullDiskLeavesTheFile();
     void unreadableFile();
     void errorWithoutTargetOpensABox_data();
     void errorWithoutTargetOpensABox();
@@ -460,6 +466,64 @@ void TestDBManagerLoad::outdatedProjectInPlace()
     ProjectDbTestFile file(path);
     QCOMPARE(file.column("SELECT project_version || '.' || project_version_minor FROM PROJECT_DATA"),
              QVariantList{"79.1"});
+}
+
+void TestDBManagerLoad::failedUpdateInPlaceLeavesTheFile()
+{
+    const QByteArray failing = "v79.1::ALTER TABLE NO_SUCH_TABLE ADD X INTEGER\n";
+    {
+        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/updates.cfg"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(failing) == failing.size());
+    }
+    const QString path =
+        makeProject("failing update.dbi", {"UPDATE PROJECT_DATA SET project_version = 78, project_version_minor = 0"});
+    QVERIFY(!path.isEmpty());
+    setReadOnly(path, true);
+    DBManager::SetProjectFileTime(path, pastTime(), false);
+    const FileState before = fileState(path);
+    QVERIFY(before.readOnly);
+
+    DBManager manager(nullptr, nullptr, &m_error);
+    ProjectInfo info;
+    const bool opened = manager.OpenProject(eumSilent, info, path, "Title", false, true, nullptr, true, nullptr);
+    QVERIFY(writeCurrentUpdates());
+    QVERIFY(!opened);
+    QVERIFY2(m_error.contains("NO_SUCH_TABLE"), qPrintable(m_error));
+    const QString difference = stateDifference(before, fileState(path));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestDBManagerLoad::rebuildOnAFullDiskLeavesTheFile()
+{
+    // A file system too small for the rebuilt file, mounted where the test may.
+    const QString mountPoint = m_folder.filePath("small disk");
+    QVERIFY(QDir().mkpath(mountPoint));
+    const QString source = m_folder.filePath("small pages.dbi");
+    {
+        ProjectDbTestFile file(source, 4096, true);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        QVERIFY(file.execute({"INSERT INTO PROJECT_DATA (ID, project_version, project_version_minor) VALUES (1, 79, 1)",
+                              "INSERT INTO NODE (ID, description) VALUES (1, 'Projekt')"}));
+    }
+    const qint64 size = QFileInfo(source).size();
+    // Room for the file, its working copy and the backup, not for the rebuilt file.
+    const QByteArray options = "size=" + QByteArray::number((3 * size + 256 * 1024) / 1024) + "k";
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, options.constData()) != 0)
+        QSKIP("No small file system can be mounted here.");
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+    const QString path = mountPoint + QStringLiteral("/Treedata.dbi");
+    QVERIFY(QFile::copy(source, path));
+    DBManager::SetProjectFileTime(path, pastTime(), false);
+    const FileState before = fileState(path);
+
+    DBManager manager(nullptr, nullptr, &m_error);
+    ProjectInfo info;
+    QVERIFY(!manager.OpenProject(eumSilent, info, path, "Title", false, true, nullptr, true, nullptr));
+    QVERIFY2(m_error.contains("No space left on device"), qPrintable(m_error));
+    const QString difference = stateDifference(before, fileState(path));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    ProjectDbTestFile file(path);
+    QCOMPARE(file.pageSize(), 4096);
 }
 
 void TestDBManagerLoad::unreadableFile()

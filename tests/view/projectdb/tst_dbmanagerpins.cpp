@@ -7,6 +7,7 @@
 #include "tableinfo.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -45,6 +46,16 @@ PinObject pin(int type)
     return result;
 }
 
+// The frame a project's title node needs to be saved and loaded.
+void giveFrame(NodeInfo &title)
+{
+    NodeFrameInfo frame;
+    frame.ZoneHeight = frame.ZoneWidth = 50;
+    frame.ZoneHeightType = frame.ZoneWidthType = 2;
+    title.CreateFrame(10, 1, frame);
+    title.SetHeightWidthStates();
+}
+
 QString PinsStatement()
 {
     return ProjectDbSchema::CreateStatement(*ProjectDbSchema::FindTable(QStringLiteral("PINS")));
@@ -69,6 +80,11 @@ private slots:
     void exportPinColumns();
     void projectSaveAndOpen_data();
     void projectSaveAndOpen();
+    void refusedSideFileSaveLeavesTheFile_data();
+    void refusedSideFileSaveLeavesTheFile();
+    void failedProjectSaveKeepsTheSideFile();
+    void projectKeepsItsPins_data();
+    void projectKeepsItsPins();
 
 private:
     NoluTest::TestFolder m_folder;
@@ -422,11 +438,7 @@ void TestDbManagerPins::projectSaveAndOpen()
                                                               "can_show, can_edit) VALUES (1, 'side', 1, 1, 1)")}));
     }
     NodeInfo title(QStringLiteral("Project"), 1, -1, itProjectTitle);
-    NodeFrameInfo frame;
-    frame.ZoneHeight = frame.ZoneWidth = 50;
-    frame.ZoneHeightType = frame.ZoneWidthType = 2;
-    title.CreateFrame(10, 1, frame);
-    title.SetHeightWidthStates();
+    giveFrame(title);
     QMap<int, NodeInfo *> nodes{{1, &title}};
     TableInfo table(QStringLiteral("Objections"), 4, 1);
     ColumnImportInfo column;
@@ -460,8 +472,15 @@ void TestDbManagerPins::projectSaveAndOpen()
     manager.FillTotalInfo(loaded);
     QCOMPARE(loaded.tables->keys(), QList<int>{4});
     QCOMPARE(loaded.tables->value(4)->Table.states.value(1).values, table.Table.states.value(1).values);
-    QCOMPARE(loaded.pins->keys(), QStringList{pinsApart ? "side" : "plan"});
+    // Kept apart, the saved pins replace those of the side file and the project file holds none.
+    QCOMPARE(loaded.pins->keys(), QStringList{"plan"});
     QCOMPARE(loaded.pins->first().first().first().sideFileLinked, pinsApart);
+    {
+        ProjectDbTestFile project(path);
+        ProjectDbTestFile side(folder + QStringLiteral("/0815_pin_z.dbe"));
+        QCOMPARE(project.column("SELECT TRIM(file_name) FROM PINS"), pinsApart ? QVariantList() : QVariantList{"plan"});
+        QCOMPARE(side.column("SELECT TRIM(file_name) FROM PINS"), pinsApart ? QVariantList{"plan"} : QVariantList{"side"});
+    }
     // Identifiers are written only when the tables are created with the save.
     QVERIFY(info.annObjectUids.isEmpty());
 
@@ -470,6 +489,156 @@ void TestDbManagerPins::projectSaveAndOpen()
     QVERIFY2(manager.LoadTablesPins(path, &again, loaded.tables), qPrintable(m_error));
     QCOMPARE(again.keys(), pinsApart ? QStringList() : QStringList{"plan"});
     QCOMPARE(loaded.tables->value(4)->Table.states.value(1).values, table.Table.states.value(1).values);
+}
+
+void TestDbManagerPins::refusedSideFileSaveLeavesTheFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("projectTables");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("editor too long for its column")
+        << QStringLiteral("0815_pin_a.dbe") << false << QString(256, QChar(0x00fc)) << "Cannot fill PINS table.";
+    QTest::newRow("project database under a pin file name")
+        << QStringLiteral("0815_pin_b.dbe") << true << QStringLiteral("editor") << "Cannot clear";
+    QTest::newRow("project database") << QStringLiteral("0815.dbi") << true << QStringLiteral("editor")
+                                      << "Cannot clear PINS table.";
+}
+
+void TestDbManagerPins::refusedSideFileSaveLeavesTheFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, projectTables);
+    QFETCH(QString, editor);
+    QFETCH(QString, message);
+    const QString path = m_folder.filePath(QStringLiteral("%1/%2").arg(++m_count).arg(name));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        ProjectDbTestFile file(path, 8192, projectTables);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        QStringList statements{QStringLiteral("INSERT INTO PINS (ID, file_name) VALUES (7, 'old')")};
+        if (!projectTables)
+            statements.prepend(PinsStatement());
+        QVERIFY2(file.execute(statements), qPrintable(file.error()));
+    }
+    setReadOnlySwitch(path, true);
+    DBManager::SetProjectFileTime(path, QDateTime::currentDateTimeUtc().addDays(-5), false);
+    const FileState before = fileState(path);
+    QVERIFY(before.readOnly);
+
+    PinsFileMap pins;
+    PinObject written = pin(0);
+    written.editor = editor;
+    pins[QStringLiteral("plan.pdf")][0] << written;
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY(!manager.SavePins(&pins, nullptr, path, false, true));
+    QVERIFY2(m_error.startsWith(message), qPrintable(m_error));
+    QVERIFY(!manager.IsActive());
+    const QString difference = stateDifference(before, fileState(path));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestDbManagerPins::failedProjectSaveKeepsTheSideFile()
+{
+    const QString folder = m_folder.filePath(QStringLiteral("failing%1").arg(++m_count));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/4711.dbi");
+    const QString sidePath = folder + QStringLiteral("/4711_pin_a_b.dbe");
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        ProjectDbTestFile side(sidePath, 8192, false);
+        QVERIFY(side.execute({PinsStatement(), QStringLiteral("INSERT INTO PINS (ID, file_name) VALUES (3, 'kept')")}));
+    }
+    setReadOnlySwitch(sidePath, true);
+    DBManager::SetProjectFileTime(sidePath, QDateTime::currentDateTimeUtc().addDays(-6), false);
+    DBManager::SetProjectFileTime(path, QDateTime::currentDateTimeUtc().addDays(-6), false);
+    const FileState sideBefore = fileState(sidePath);
+    const FileState projectBefore = fileState(path);
+
+    // The side file is written first; the project file then fails.
+    PinsFileMap pins;
+    pins[QStringLiteral("plan.pdf")][0] << pin(0);
+    QStringList categories{QString(300, QChar('k'))};
+    TotalInfo total;
+    total.pins = &pins;
+    total.categories = &categories;
+    total.info.projectNumber = QStringLiteral("4711");
+    total.info.makeInfo.editFlags.f6 = true;
+    QTreeWidgetItem root(1001);
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY(!manager.SaveProject(QStringLiteral("Saving"), total, &root, path, false, false));
+    QVERIFY2(m_error.startsWith("Cannot fill CATEGORIES table."), qPrintable(m_error));
+    QString difference = stateDifference(sideBefore, fileState(sidePath));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    difference = stateDifference(projectBefore, fileState(path));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestDbManagerPins::projectKeepsItsPins_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("sideFile");
+    QTest::addColumn<bool>("storedNull");
+    // -1: the flag of a new project.
+    QTest::newRow("default settings") << -1 << false << false;
+    QTest::newRow("flag off") << 0 << true << false;
+    QTest::newRow("flag on without a side file") << 1 << false << false;
+    QTest::newRow("flag on with a side file") << 1 << true << false;
+    QTest::newRow("no flag stored") << 0 << true << true;
+}
+
+void TestDbManagerPins::projectKeepsItsPins()
+{
+    QFETCH(int, flag);
+    QFETCH(bool, sideFile);
+    QFETCH(bool, storedNull);
+    const QString folder = m_folder.filePath(QStringLiteral("keep%1").arg(++m_count));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/4711.dbi");
+    const QString sidePath = folder + QStringLiteral("/4711_pin_editor_preparer.dbe");
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        QVERIFY2(file.isValid(), qPrintable(file.error()));
+        if (sideFile) {
+            ProjectDbTestFile side(sidePath, 8192, false);
+            QVERIFY(side.execute({PinsStatement()}));
+        }
+    }
+    NodeInfo title(QStringLiteral("Project"), 1, -1, itProjectTitle);
+    giveFrame(title);
+    QMap<int, NodeInfo *> nodes{{1, &title}};
+    PinsFileMap pins;
+    pins[QStringLiteral("plan.pdf")][0] << pin(0) << pin(2);
+    pins[QStringLiteral("map.tif")][3] << pin(0);
+    TotalInfo total;
+    total.nodes = &nodes;
+    total.pins = &pins;
+    total.info.projectNumber = QStringLiteral("4711");
+    if (flag >= 0)
+        total.info.makeInfo.editFlags.f6 = flag == 1;
+    {
+        QTreeWidgetItem root(1001);
+        DBManager manager(nullptr, nullptr, &m_error);
+        QVERIFY2(manager.SaveProject(QStringLiteral("Saving"), total, &root, path, false, false), qPrintable(m_error));
+    }
+    if (storedNull) {
+        ProjectDbTestFile file(path);
+        QVERIFY(file.execute({QStringLiteral("UPDATE MAKE_PROJECT SET pins_excluded = NULL")}));
+    }
+    DBManager manager(nullptr, nullptr, &m_error);
+    ProjectInfo info;
+    QList<PinColumns> columns;
+    QVERIFY2(manager.OpenProject(eumSilent, info, path, QStringLiteral("Title"), false, false, &columns, false,
+                                 nullptr),
+             qPrintable(m_error));
+    QCOMPARE(info.makeInfo.editFlags.f6, flag == 1 && !storedNull);
+    TotalInfo loaded;
+    manager.FillTotalInfo(loaded);
+    QCOMPARE(loaded.pins->keys(), pins.keys());
+    QCOMPARE(loaded.pins->value(QStringLiteral("plan.pdf")).value(0).size(), 2);
+    QCOMPARE(loaded.pins->value(QStringLiteral("map.tif")).value(3).size(), 1);
+    QCOMPARE(loaded.pins->value(QStringLiteral("map.tif")).value(3).first().editor, QString("editor"));
 }
 
 NOLU_TEST_MAIN(TestDbManagerPins)

@@ -3,7 +3,9 @@
 #include "projectdbtestfile.h"
 #include "tableinfo.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
+#include <QTextCodec>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -98,6 +100,11 @@ private slots:
     void shortColumnsArePadded();
     void rewritingOneTableKeepsSideRowsOnFailure();
     void olderRowsAndLayouts();
+    void failedTableSaveLeavesTheFile_data();
+    void failedTableSaveLeavesTheFile();
+    void overLongNameCreatesNoTable();
+    void columnNamesWhateverTheLocale_data();
+    void columnNamesWhateverTheLocale();
 
 private:
     bool saveAll(DBManager &manager, QMap<int, TableInfo *> &tables);
@@ -342,6 +349,107 @@ void TestDbManagerProgTables::olderRowsAndLayouts()
     QCOMPARE(state.values.value("S").value("b"), QStringList{"x"});
     QCOMPARE(state.links.value("S").value("a"), QStringList{""});
     QCOMPARE(reader.ParentMap().values(1).size(), 1);
+}
+
+void TestDbManagerProgTables::failedTableSaveLeavesTheFile_data()
+{
+    QTest::addColumn<QStringList>("fixture");
+    QTest::addColumn<QString>("markPath");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("mark path too long for its column")
+        << QStringList() << QString(300, QLatin1Char('p')) << "Cannot fill MARK_INFO table.";
+    QTest::newRow("settings that cannot be updated")
+        << QStringList{"ALTER TABLE PROG_TABLE DROP lstStates"} << QStringLiteral("/marks/blue.png")
+        << "Cannot fill PROG_TABLE table.";
+}
+
+void TestDbManagerProgTables::failedTableSaveLeavesTheFile()
+{
+    QFETCH(QStringList, fixture);
+    QFETCH(QString, markPath);
+    QFETCH(QString, message);
+    std::unique_ptr<TableInfo> table(sampleTable(4));
+    QMap<int, TableInfo *> tables{{4, table.get()}};
+    {
+        DBManager manager(nullptr, nullptr, &m_error);
+        QVERIFY2(saveAll(manager, tables), qPrintable(m_error));
+    }
+    QVERIFY2(m_file->execute(fixture), qPrintable(m_file->error()));
+    m_connection.reset();
+    m_file->close();
+    DBManager::SetProjectFileTime(m_path, QDateTime::currentDateTimeUtc().addDays(-2), false);
+    const FileState before = fileState(m_path);
+    QCOMPARE(before.rows.value("PROG_TABLE_DATA_40").size(), 3);
+
+    DBManager manager(nullptr, nullptr, &m_error);
+    table->Table.states[1].values["S1"]["a"][1] = QStringLiteral("changed");
+    table->Table.mark_symbols.paths[1] = markPath;
+    QVERIFY(!manager.SaveTable(table.get(), &tables, m_path, false));
+    QVERIFY2(m_error.startsWith(message), qPrintable(m_error));
+    QVERIFY(!manager.IsActive());
+    const QString difference = stateDifference(before, fileState(m_path));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestDbManagerProgTables::overLongNameCreatesNoTable()
+{
+    // State 1 has a short name, the other one is longer than the engine takes.
+    auto *table = new TableInfo(QStringLiteral("Long"), 1234567, 1);
+    std::unique_ptr<TableInfo> owner(table);
+    fillState(table->Table.states[1], QStringLiteral("one"));
+    fillState(table->Table.states[2000000000], QStringLiteral("two"));
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY(!manager.CreateProgTables(table));
+    QVERIFY2(m_error.contains(QLatin1String("is too long")), qPrintable(m_error));
+    for (const QString &name : m_file->tables())
+        QVERIFY2(!name.startsWith(QLatin1String("PROG_TABLE_DATA_")), qPrintable(name));
+    m_error.clear();
+    QMap<int, TableInfo *> tables{{table->ID, table}};
+    QVERIFY(!manager.CheckDataTableNames(tables));
+    QVERIFY2(m_error.contains(QLatin1String("is too long")), qPrintable(m_error));
+}
+
+void TestDbManagerProgTables::columnNamesWhateverTheLocale_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::newRow("C.UTF-8") << QByteArray("UTF-8");
+    QTest::newRow("Latin-1") << QByteArray("ISO-8859-1");
+    QTest::newRow("C") << QByteArray("US-ASCII");
+}
+
+void TestDbManagerProgTables::columnNamesWhateverTheLocale()
+{
+    QFETCH(QByteArray, codec);
+    QTextCodec *local = QTextCodec::codecForName(codec);
+    if (!local)
+        QSKIP("The character set is not available.");
+    const QString street = QStringLiteral("Stra\u00dfe");
+    const QString size = QStringLiteral("Gr\u00f6\u00dfe \u20ac");
+    std::unique_ptr<TableInfo> table(sheetTable(6, 0));
+    ProgTableState &state = table->Table.states[1];
+    state.columns[QStringLiteral("s00")].clear();
+    state.values[QStringLiteral("s00")].clear();
+    state.links[QStringLiteral("s00")].clear();
+    for (const QString &name : {street, size}) {
+        state.columns[QStringLiteral("s00")].insert(name, column(QStringLiteral("s00"), name, 0));
+        state.values[QStringLiteral("s00")].insert(name, {name + QStringLiteral(" cell")});
+        state.links[QStringLiteral("s00")].insert(name, {QString()});
+    }
+    QMap<int, TableInfo *> tables{{6, table.get()}};
+    {
+        DBManager manager(nullptr, nullptr, &m_error);
+        QVERIFY2(saveAll(manager, tables), qPrintable(m_error));
+    }
+    QTextCodec::setCodecForLocale(local);
+    DBManager reader(nullptr, nullptr, &m_error);
+    const bool loaded = reader.LoadTableData({});
+    QTextCodec::setCodecForLocale(nullptr);
+    QVERIFY2(loaded, qPrintable(m_error));
+    TotalInfo total;
+    reader.FillTotalInfo(total);
+    const QMap<QString, QStringList> cells = total.tables->value(6)->Table.states.value(1).values.value("s00");
+    QCOMPARE(cells.keys(), QStringList({size, street}));
+    QCOMPARE(cells.value(street), QStringList{street + QStringLiteral(" cell")});
 }
 
 NOLU_TEST_MAIN(TestDbManagerProgTables)

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTreeWidgetItem>
+#include <QUuid>
 
 #include <memory>
 
@@ -188,6 +189,10 @@ private slots:
     void usersOfAnotherProject();
     void madeProjectCopy();
     void failedSaveKeepsTheStoredProject();
+    void failedSaveLeavesTheFileAsItWas_data();
+    void failedSaveLeavesTheFileAsItWas();
+    void readOnlyFileStaysReadOnly();
+    void passwordIsNeverQuoted();
     void handlersSaveAfterTheProject();
     void textsFillTheirColumnsExactly();
     void olderFileGetsItsTables();
@@ -515,6 +520,91 @@ void TestDBManagerSave::failedSaveKeepsTheStoredProject()
     ProjectDbTestFile file(path);
     QCOMPARE(file.column("SELECT TRIM(Text) FROM CATEGORIES ORDER BY ID"), (QVariantList{"Plans", "Letters"}));
     QCOMPARE(file.rowCount("PROCESS_STATES"), 2);
+}
+
+void TestDBManagerSave::failedSaveLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<QStringList>("fixture");
+    QTest::addColumn<QStringList>("categories");
+    QTest::addColumn<QString>("message");
+    const QStringList fine{"Plans", "Letters"};
+    QTest::newRow("text too long for its column")
+        << QStringList() << QStringList{"Short", QString(256, QChar(0x00e4))} << "Cannot fill CATEGORIES table.";
+    QTest::newRow("statement failing after the data tables")
+        << QStringList{"ALTER TABLE CATEGORIES ADD CONSTRAINT ONE_CATEGORY CHECK (ID < 2)"} << fine
+        << "Cannot fill CATEGORIES table.";
+    QTest::newRow("data table that cannot be dropped")
+        << QStringList{"CREATE VIEW CELLS AS SELECT ID FROM PROG_TABLE_DATA_4_2_0"} << fine
+        << "Cannot create PROG_TABLE_DATA_ table.";
+}
+
+void TestDBManagerSave::failedSaveLeavesTheFileAsItWas()
+{
+    QFETCH(QStringList, fixture);
+    QFETCH(QStringList, categories);
+    QFETCH(QString, message);
+    const QString path = newFile(QStringLiteral("failed %1.dbi").arg(QTest::currentDataTag()));
+    QVERIFY(!path.isEmpty());
+    FullProject project;
+    QStringList stored{"Old"};
+    project.total.categories = &stored;
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    {
+        ProjectDbTestFile file(path);
+        QVERIFY2(file.execute(fixture), qPrintable(file.error()));
+    }
+    DBManager::SetProjectFileTime(path, QDateTime::currentDateTimeUtc().addDays(-3), false);
+    const FileState before = fileState(path);
+    QCOMPARE(before.rows.value("PROG_TABLE_DATA_40").size(), 2);
+    QCOMPARE(before.rows.value("PROG_TABLE_DATA_4_2_0").size(), 2);
+
+    project.total.categories = &categories;
+    project.total.info.projectNumber = QStringLiteral("changed");
+    QVERIFY(!manager.SaveProject("Saving", project.total, &root, path, false, false));
+    QVERIFY2(m_error.startsWith(message), qPrintable(m_error));
+    QVERIFY(!manager.IsActive());
+    const QString difference = stateDifference(before, fileState(path));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestDBManagerSave::readOnlyFileStaysReadOnly()
+{
+    // A read-only project is not written, and nothing about it changes.
+    const QString path = newFile("read only.dbi");
+    SavedProject project;
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveProject("Saving", project.total, &root, path, false, false), qPrintable(m_error));
+    setReadOnlySwitch(path, true);
+    DBManager::SetProjectFileTime(path, QDateTime::currentDateTimeUtc().addDays(-1), false);
+    const FileState before = fileState(path);
+    QVERIFY(before.readOnly);
+    project.categories = QStringList{"New"};
+    QVERIFY(!manager.SaveProject("Saving", project.total, &root, path, false, false));
+    QVERIFY(!m_error.isEmpty());
+    const QString difference = stateDifference(before, fileState(path));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestDBManagerSave::passwordIsNeverQuoted()
+{
+    const QString path = newFile("password.dbi");
+    SavedProject project;
+    // Texts that do not compress make a scrambled form longer than the column.
+    project.total.password = QStringLiteral("Geheim-");
+    for (int part = 0; part < 4; ++part)
+        project.total.password += QUuid::createUuid().toString();
+    QTreeWidgetItem root(ProjectItem);
+    m_error.clear();
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY(!manager.SaveProject("Saving", project.total, &root, path, false, false));
+    // The scrambled form is salted anew each time: the message must end where the text would follow.
+    QCOMPARE(m_error, QString("Cannot fill PROJECT_DATA table.\n\nFirebird info:\nThe text of column pass is longer "
+                              "than 100 characters.\n"));
 }
 
 void TestDBManagerSave::handlersSaveAfterTheProject()

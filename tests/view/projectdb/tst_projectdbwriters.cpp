@@ -57,6 +57,8 @@ private slots:
     void projectWithoutPasswordStoresTheMarker();
     void searchOptionsAreCutToTheirColumn_data();
     void searchOptionsAreCutToTheirColumn();
+    void searchTextsShareTheColumn_data();
+    void searchTextsShareTheColumn();
     void searchResults();
     void usersStatesFavouritesKeywordsCategories();
     void overlongTextFailsInsteadOfBeingCut();
@@ -207,6 +209,54 @@ void TestProjectDbWriters::searchOptionsAreCutToTheirColumn()
     total.info.searchOptions = options;
     QString error;
     QVERIFY2(manager.FillProjectTable(total, error), qPrintable(error));
+}
+
+void TestProjectDbWriters::searchTextsShareTheColumn_data()
+{
+    QTest::addColumn<int>("textLength");
+    QTest::addColumn<int>("lastTextLength");
+    QTest::addColumn<int>("districtCount");
+    QTest::newRow("two long texts") << 3000 << 900 << 2;
+    QTest::newRow("one long text") << 10 << 3000 << 2;
+    QTest::newRow("long district list") << 20 << 20 << 400;
+    QTest::newRow("everything long") << 800 << 800 << 400;
+}
+
+void TestProjectDbWriters::searchTextsShareTheColumn()
+{
+    QFETCH(int, textLength);
+    QFETCH(int, lastTextLength);
+    QFETCH(int, districtCount);
+    SearchOptions options = sampleProject().searchOptions;
+    options.text = QString(textLength, QChar('t'));
+    options.lastText = QString(lastTextLength, QChar('l'));
+    QStringList ids;
+    for (int id = 0; id < districtCount; ++id)
+        ids << QString::number(100000 + id * 7);
+    options.districtsByIdText = ids.join(QLatin1Char(';'));
+    QString packed;
+    QVERIFY(DBManager::PackSearchOptions(options, 512, packed));
+    QVERIFY(packed.size() <= 512);
+    const QStringList parts = packed.split("_|_");
+    QCOMPARE(parts.size(), 23);
+    const QString text = parts.at(1);
+    const QString lastText = parts.at(2);
+    const QString byId = parts.at(22);
+    QVERIFY(options.text.startsWith(text) && options.lastText.startsWith(lastText));
+    // The column is used up; a text is cut only to what the others leave, fairly.
+    const int room = 512 - (packed.size() - text.size() - lastText.size() - byId.size());
+    QVERIFY2(packed.size() >= 512 - 7, qPrintable(QString::number(packed.size())));
+    const int fair = room / 3 - 7;
+    for (const QString &part : {text, lastText}) {
+        const int full = part == text ? textLength : lastTextLength;
+        QVERIFY2(part.size() == full || part.size() >= fair, qPrintable(QString("%1 of %2").arg(part.size()).arg(full)));
+    }
+    // Only whole identifiers are kept.
+    QVERIFY(byId.size() == options.districtsByIdText.size() || byId.size() >= fair);
+    if (!byId.isEmpty()) {
+        for (const QString &id : byId.split(QLatin1Char(';')))
+            QVERIFY2(ids.contains(id), qPrintable(id));
+    }
 }
 
 void TestProjectDbWriters::searchResults()
@@ -362,7 +412,7 @@ void TestProjectDbWriters::makeProjectMask()
     // Bit 0 is the fourth editing flag, bit 20 the last own flag; the pins flag is not in the mask.
     MakeProjectInfo single;
     single.FillValues(1u);
-    QVERIFY(single.editFlags.f4 && !single.editFlags.f1 && !single.o4 && single.editFlags.f6);
+    QVERIFY(single.editFlags.f4 && !single.editFlags.f1 && !single.o4 && !single.editFlags.f6);
 }
 
 void TestProjectDbWriters::filePermissionsFromNodes()
