@@ -26,6 +26,7 @@ private slots:
     void polyTextDrawsAsSingleTextRecords();
     void damagedRecordsAreSkipped_data();
     void damagedRecordsAreSkipped();
+    void skippedKindsAreLoggedOncePerDocument();
 };
 
 namespace {
@@ -557,6 +558,38 @@ void TestEmfRecords::damagedRecordsAreSkipped()
     QCOMPARE(skipped.begin()->first, type);
     QCOMPARE(skipped.begin()->second, 1);
     QCOMPARE(qGray(image.pixel(625, 1025)), 0);
+}
+
+namespace {
+QStringList g_logged;
+
+void collect(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_logged << text;
+}
+} // namespace
+
+void TestEmfRecords::skippedKindsAreLoggedOncePerDocument()
+{
+    W w;
+    w.record(0x7F, ints({1}));
+    w.record(0x7F, ints({2}));
+    w.record(74, ints({1}));
+    const QByteArray emf = w.finish();
+    SplDoc doc;
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(doc.AppendPage().SetFromBits(emf.constData(), emf.size(), true, &doc));
+    doc.LayoutPages();
+    QImage image = filled(kPage, Qt::white);
+    QPainter painter(&image);
+    GMatrix m;
+    m.Scale(827.0 / 21000.0);
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    doc.Paint(&painter, nullptr, m, nullptr, 0, true, 0);
+    doc.Paint(&painter, nullptr, m, nullptr, 0, false, 1);
+    qInstallMessageHandler(previous);
+    QCOMPARE(g_logged, QStringList{QStringLiteral("Metafile records not drawn (record type: count): 74: 1, 127: 2")});
 }
 
 NOLU_TEST_MAIN(TestEmfRecords)
