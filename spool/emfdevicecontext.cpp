@@ -1,5 +1,6 @@
 #include "emfdevicecontext.h"
 
+#include "emfplusplayer.h"
 #include "emfread.h"
 #include "emfrecordtypes.h"
 #include "gdiemftxt.h"
@@ -86,6 +87,7 @@ EmfDeviceContext::EmfDeviceContext(QPainter *painter, const EmfHeader &h, const 
 
 EmfDeviceContext::~EmfDeviceContext()
 {
+    m_plus.reset();
     while (m_saves-- > 0)
         m_painter->restore();
     m_painter->restore();
@@ -479,20 +481,43 @@ bool EmfDeviceContext::Arcs(quint32 type, const char *r, qint64 size)
     return true;
 }
 
+bool EmfDeviceContext::Comment(const char *r, qint64 size)
+{
+    const quint32 kExtended = 0x2B464D45; // "EMF+"
+    if (size < 12)
+        return false;
+    const qint64 length = EmfLe::U32(r + 8);
+    if (length > size - 12)
+        return false;
+    if (length < 4 || EmfLe::U32(r + 12) != kExtended)
+        return true;
+    if (!m_plus)
+        m_plus = std::make_unique<EmfPlusPlayer>(m_painter, m_frame * m_base, m_baseClip, m_hadClip);
+    m_plus->PlayComment(r + 16, length - 4, &m_skipped);
+    ApplyTransform();
+    return true;
+}
+
 int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
 {
     if (!r || size < 8)
         return 0;
     const quint32 type = EmfLe::U32(r);
     auto need = [&](qint64 n) { return size >= n; };
+    // A file drawn by its extended records alone leaves ordinary ones to the places it asks for them.
+    if (m_plus && m_plus->FileKind() == EmfPlusPlayer::Only && !m_plus->DeviceDraws() && type != GdiComment
+        && type != Header && type != Eof)
+        return 1;
     bool handled = true;
     switch (type) {
+    case GdiComment:
+        handled = Comment(r, size);
+        break;
     case Header:
     case Eof:
     case SetMiterLimit:
     case SetIcmMode:
     case SetLayout:
-    case GdiComment:
     case SelectPalette:
     case CreatePalette:
     case RealizePalette:

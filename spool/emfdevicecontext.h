@@ -14,8 +14,10 @@
 #include <QTransform>
 
 #include <map>
+#include <memory>
 #include <vector>
 
+class EmfPlusPlayer;
 class QPainter;
 
 // Draws metafile records onto a QPainter: the graphics device that metafile pages are played into.
@@ -116,6 +118,8 @@ private:
     bool Gradient(const char *r, qint64 size);
     bool PatternBrush(quint32 type, const char *r, qint64 size);
     bool FloodFill(const char *r, qint64 size);
+    // A comment record: extended records inside it are played, others are notes.
+    bool Comment(const char *r, qint64 size);
     // Draws a picture into a logical rectangle, shrunk the way the stretch mode says.
     void DrawPicture(const QRectF &dest, const QImage &image, const QRectF &source);
 
@@ -134,4 +138,5 @@ private:
     std::map<quint32, int> m_skipped;
     // Fonts are drawn character by character: each face is loaded once per play.
     std::map<QByteArray, QRawFont> m_rawFonts;
+    std::unique_ptr<EmfPlusPlayer> m_plus;
 };
