@@ -55,6 +55,37 @@ QByteArray richPage()
     w.bitBlt(QRect(400, 400, 100, 1));
     w.moveTo(QPoint(1, 1));
     w.lineTo(QPoint(500, 500));
+    auto ints = [](std::initializer_list<qint32> values) {
+        QByteArray b;
+        for (qint32 v : values)
+            b += EmfWriter::le32(v);
+        return b;
+    };
+    const QByteArray bitmap = ints({40, 2, 2, 0x00200001, 0, 16, 0, 0, 0, 0}) + ints({-1, 0x7F00FF00, 0, 0x00FF0000});
+    const QByteArray region = ints({32, 1, 2, 32, 0, 0, 0, 0, 10, 10, 60, 40, 70, 10, 90, 90});
+    w.record(114, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({5, 5, 40, 40, 0x01800000, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0, 0, 0, 108, 40, 148, 16, 2, 2}) + bitmap);
+    w.record(116, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({5, 5, 40, 40, 0xFF00FF, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0, 0, 0, 108, 40, 148, 16, 2, 2}) + bitmap);
+    w.record(80, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({5, 5, 0, 0, 2, 2, 76, 40, 116, 16, 0, 0, 2}) + bitmap);
+    w.record(94, ints({9, 0, 32, 40, 72, 16}) + bitmap);
+    w.selectObject(9);
+    w.record(118, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({3, 1, 2, 10, 10, 0xFF00, 0, 90, 10, 0, 0xFF00, 50, 80, qint32(0xFF00FF00), 0, 0, 1, 2}));
+    w.record(118, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({2, 1, 0, 10, 10, 0xFF00, 0, 90, 90, 0, 0xFF00, 0, 1}));
+    w.record(71, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({region.size(), 9}) + region);
+    w.record(72, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({region.size(), 4, 3, 3}) + region);
+    w.record(73, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({region.size()}) + region);
+    w.record(75, ints({region.size(), 3}) + region);
+    w.record(26, ints({5, 5}));
+    w.record(56, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({3, 1, 1, 50, 50, 90, 10, 0x00810206}));
+    w.record(41, ints({100, 100, 40, 0, 0x43340000}));
+    w.record(53, ints({30, 30, 0, 1}));
+    const QByteArray path = ints({qint32(0xDBC01002), 3, 0x4000, 0x000A000A, 0x00140050, 0x00500014}) + QByteArray("\x00\x01\x81\x00", 4);
+    w.plusComment(EmfWriter::plusRecord(0x4001, 0, ints({qint32(0xDBC01002), 0, 96, 96}))
+                  + EmfWriter::plusRecord(0x4008, 0x0301, path)
+                  + EmfWriter::plusRecord(0x4008, 0x0102, ints({qint32(0xDBC01002), 0, qint32(0xFF00FF00)}))
+                  + EmfWriter::plusRecord(0x4014, 0x0001, ints({2}))
+                  + EmfWriter::plusRecord(0x402E, 0, ints({0x40000000, 0x40000000}))
+                  + EmfWriter::plusRecord(0x400A, 0xC000, ints({qint32(0xFF0000FF), 1, 0x00050005, 0x00140014}))
+                  + EmfWriter::plusRecord(0x4036, 0x8000 | 7, ints({qint32(0xFF000000), 1, 0, 2, 0x00420041, 0, 0, 0x41200000, 0})));
     return w.finish();
 }
 

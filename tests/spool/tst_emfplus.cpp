@@ -50,11 +50,9 @@ QByteArray floats(std::initializer_list<float> values)
     return b;
 }
 
-QByteArray plus(quint16 type, quint16 flags, QByteArray data)
+QByteArray plus(quint16 type, quint16 flags, const QByteArray &data)
 {
-    while (data.size() % 4)
-        data.append('\0');
-    return W::le16(qint16(type)) + W::le16(qint16(flags)) + ints({12 + data.size(), data.size()}) + data;
+    return W::plusRecord(type, flags, data);
 }
 
 QByteArray header(bool dual)
@@ -92,7 +90,7 @@ QByteArray page(const QVector<QByteArray> &records, bool dual = false)
     QVector<QByteArray> all{header(dual)};
     all += records;
     for (const QByteArray &r : all)
-        w.record(70, W::le32(4 + r.size()) + W::le32(0x2B464D45) + r);
+        w.plusComment(r);
     return w.finish();
 }
 
@@ -245,7 +243,7 @@ void TestEmfPlus::dualFileDrawsOnce()
 {
     W w;
     const QByteArray records = header(true) + fillRect(0xFF0000FF, QRectF(100, 100, 100, 100));
-    w.record(70, W::le32(4 + records.size()) + W::le32(0x2B464D45) + records);
+    w.plusComment(records);
     w.createBrush(1, 0, 0x0000FF);
     w.selectObject(1);
     w.selectObject(0x80000008);
@@ -261,9 +259,7 @@ void TestEmfPlus::dualFileDrawsOnce()
 void TestEmfPlus::ordinaryRecordsDrawOnlyWhereAsked()
 {
     W w;
-    auto comment = [&w](const QByteArray &records) {
-        w.record(70, W::le32(4 + records.size()) + W::le32(0x2B464D45) + records);
-    };
+    auto comment = [&w](const QByteArray &records) { w.plusComment(records); };
     comment(header(false));
     w.createBrush(1, 0, 0x0000FF);
     w.selectObject(1);
