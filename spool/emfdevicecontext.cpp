@@ -151,6 +151,9 @@ void EmfDeviceContext::ApplyRop()
     default: break;
     }
     m_painter->setCompositionMode(mode);
+    // Mixing ops combine every pixel they touch once: edge pixels shared by neighbouring shapes
+    // must belong to one of them, as they do on the device these pages were printed for.
+    m_painter->setRenderHint(QPainter::Antialiasing, mode == QPainter::CompositionMode_SourceOver);
     m_painter->setPen(pen);
     m_painter->setBrush(FillBrush());
 }
@@ -233,8 +236,16 @@ QRawFont EmfDeviceContext::RawFont(const SplLogFont &font, double pixelSize)
     return raw;
 }
 
+bool EmfDeviceContext::DrawsOrdinaryRecords() const
+{
+    return !m_plus || m_plus->DeviceDraws();
+}
+
 void EmfDeviceContext::TextOutChar(const QPointF &origin, QChar c, int flags)
 {
+    // Text runs are still taken from their records (for search and marks) when not drawn.
+    if (!DrawsOrdinaryRecords())
+        return;
     SplLogFont font = m_state.hasFont ? m_state.font : SplLogFont();
     if (!m_state.hasFont) {
         font.lfHeight = -12;
@@ -504,9 +515,7 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
         return 0;
     const quint32 type = EmfLe::U32(r);
     auto need = [&](qint64 n) { return size >= n; };
-    // A file drawn by its extended records alone leaves ordinary ones to the places it asks for them.
-    if (m_plus && m_plus->FileKind() == EmfPlusPlayer::Only && !m_plus->DeviceDraws() && type != GdiComment
-        && type != Header && type != Eof)
+    if (!DrawsOrdinaryRecords() && type != GdiComment && type != Header && type != Eof)
         return 1;
     bool handled = true;
     switch (type) {

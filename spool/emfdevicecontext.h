@@ -41,6 +41,8 @@ public:
     void MoveTo(const QPointF &p) { m_state.curPos = p; }
     // The description of the selected font, or null for a stock font.
     const SplLogFont *SelectedLogFont() const;
+    // False while ordinary records stand in for extended ones that were drawn instead.
+    bool DrawsOrdinaryRecords() const;
     // Draws one character with its cell's top-left corner at a logical point.
     void TextOutChar(const QPointF &origin, QChar c, int flags);
     quint32 TextColor() const { return m_state.textColor; }

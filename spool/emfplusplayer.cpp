@@ -170,14 +170,11 @@ void EmfPlusPlayer::PlayComment(const char *data, qint64 size, std::map<quint32,
             ++(*skipped)[type];
             return;
         }
-        if (type == Header && m_kind == Unknown && dataSize >= 16) {
-            m_kind = (flags & 1) ? Dual : Only;
+        if (type == Header && !m_started && dataSize >= 16) {
+            m_started = true;
             m_dpiX = std::max<quint32>(1, EmfLe::U32(data + pos + 12 + 8));
             m_dpiY = std::max<quint32>(1, EmfLe::U32(data + pos + 12 + 12));
-        } else if (m_kind == Dual) {
-            // The same drawing follows as ordinary records: it is drawn from those alone.
-            return;
-        } else if (!PlayRecord(type, flags, data + pos + 12, dataSize)) {
+        } else if (!m_started || !PlayRecord(type, flags, data + pos + 12, dataSize)) {
             ++(*skipped)[type];
         }
         pos += recordSize;

@@ -18,16 +18,15 @@ class QPainter;
 class EmfPlusPlayer
 {
 public:
-    enum Kind { Unknown, Dual, Only };
-
     // deviceClip: the clip the page is painted with, in the painter's device coordinates (hasClip false: none).
     EmfPlusPlayer(QPainter *painter, const QTransform &referenceToDevice, const QPainterPath &deviceClip, bool hasClip);
 
     // Plays the records of one comment's data; records that cannot be drawn are counted by type.
     void PlayComment(const char *data, qint64 size, std::map<quint32, int> *skipped);
-    Kind FileKind() const { return m_kind; }
-    // Whether the records since the last comment are to be drawn by the metafile device itself.
-    bool DeviceDraws() const { return m_deviceDraws; }
+    // Whether the ordinary records since the last comment are to be drawn. Once there are extended
+    // records, ordinary ones are only their stand-ins (a file with both forms) or nothing, except
+    // where a record asks for them.
+    bool DeviceDraws() const { return !m_started || m_deviceDraws; }
 
 private:
     struct Object
@@ -87,7 +86,7 @@ private:
     QTransform m_reference;
     QPainterPath m_baseClip;
     bool m_hasBaseClip;
-    Kind m_kind = Unknown;
+    bool m_started = false; // a header came: records are played from here on
     bool m_deviceDraws = false;
     double m_dpiX = 96, m_dpiY = 96;
     bool m_antialias = true;

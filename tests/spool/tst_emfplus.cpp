@@ -8,6 +8,7 @@
 #include "nolutestsupport.h"
 #include "spldoc.h"
 
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,7 @@ private slots:
     void recordsDrawAsThePainterDoes();
     void dualFileDrawsOnce();
     void ordinaryRecordsDrawOnlyWhereAsked();
+    void officePageWithGradientTransparencyAndText();
     void damagedRecordsAreSkipped_data();
     void damagedRecordsAreSkipped();
 };
@@ -238,7 +240,8 @@ void TestEmfPlus::recordsDrawAsThePainterDoes()
                         QStringLiteral("emfplus_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
 }
 
-// Both forms of the same drawing are in a dual file: what is drawn comes from one of them.
+// Both forms of the same drawing are in a dual file: it is drawn from the extended records, the
+// ordinary ones after them are their stand-ins.
 void TestEmfPlus::dualFileDrawsOnce()
 {
     W w;
@@ -251,8 +254,8 @@ void TestEmfPlus::dualFileDrawsOnce()
     std::map<quint32, int> skipped;
     const QImage image = play(w.finish(), &skipped);
     QVERIFY(skipped.empty());
-    QCOMPARE(image.pixel(150, 150), qRgb(255, 255, 255));
-    QCOMPARE(image.pixel(350, 150), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(150, 150), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(350, 150), qRgb(255, 255, 255));
 }
 
 // In a file drawn by extended records, ordinary drawing records count only after the record that asks for them.
@@ -275,6 +278,45 @@ void TestEmfPlus::ordinaryRecordsDrawOnlyWhereAsked()
     QCOMPARE(image.pixel(350, 150), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(505, 105), qRgb(0, 255, 0));
     QCOMPARE(image.pixel(650, 150), qRgb(255, 255, 255));
+}
+
+// A 10 x 6 cm page exported by an office suite: a gradient drawn by ordinary records after the
+// extended ones ask for them, a half transparent ellipse in extended records (with an opaque stand-in),
+// and a text box.
+void TestEmfPlus::officePageWithGradientTransparencyAndText()
+{
+    QFile file(QStringLiteral(SOURCE_DIR "/data/office/page-with-extended-records.emf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray emf = file.readAll();
+    SplDoc doc;
+    GdiEmf &p = doc.AppendPage();
+    QVERIFY(p.SetFromBits(emf.constData(), emf.size(), true, &doc));
+    doc.LayoutPages();
+    EmfRectL media;
+    QVERIFY(p.PageRect(0, &media));
+    QImage image = filled(QSize(400, 240), Qt::white);
+    QPainter painter(&image);
+    GMatrix m;
+    m.Scale(400.0 / (media.right - media.left));
+    p.Player()->PlayPage(&painter, nullptr, m, &doc, nullptr, 0, false);
+    painter.end();
+    QVERIFY(p.Player()->SkippedRecords().empty());
+    // One cm is 40 pixels. The gradient runs from blue at the top to red at the bottom.
+    const QRgb top = image.pixel(60, 24), bottom = image.pixel(60, 96);
+    QVERIFY(qBlue(top) > 200 && qRed(top) < 60);
+    QVERIFY(qRed(bottom) > 200 && qBlue(bottom) < 60);
+    // Half of the ellipse's green over white, not its opaque stand-in.
+    const QRgb ellipse = image.pixel(200, 150);
+    QVERIFY2(std::abs(qRed(ellipse) - 127) < 20 && std::abs(qGreen(ellipse) - 207) < 20 && std::abs(qBlue(ellipse) - 127) < 20,
+             qPrintable(QColor(ellipse).name()));
+    // Over the gradient the ellipse mixes with it.
+    const QRgb mixed = image.pixel(200, 95);
+    QVERIFY(qGreen(mixed) > 40 && qGreen(mixed) < 140 && qRed(mixed) > 80);
+    int dark = 0;
+    for (int y = 182; y < 218; ++y)
+        for (int x = 25; x < 255; ++x)
+            dark += qGray(image.pixel(x, y)) < 60;
+    QVERIFY(dark > 100);
 }
 
 void TestEmfPlus::damagedRecordsAreSkipped_data()
