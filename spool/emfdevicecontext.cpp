@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 using namespace EmfRecordType;
@@ -207,6 +208,25 @@ void EmfDeviceContext::SelectStock(quint32 index)
 
 QRawFont EmfDeviceContext::RawFont(const SplLogFont &font, double pixelSize)
 {
+    // Characters are drawn one by one with the same few faces: the last ones asked for are kept at hand.
+    const int eighths = pixelSize > 0 && pixelSize <= kMaxGlyphPixels ? qRound(pixelSize * 8) : 0;
+    for (const RecentFont &r : m_recentFonts) {
+        if (r.eighths == eighths && r.weight == font.lfWeight && r.italic == font.lfItalic
+            && std::memcmp(r.face, font.lfFaceName, sizeof r.face) == 0)
+            return r.raw;
+    }
+    const QRawFont found = FindRawFont(font, pixelSize);
+    RecentFont &slot = m_recentFonts[m_nextRecent++ % m_recentFonts.size()];
+    std::memcpy(slot.face, font.lfFaceName, sizeof slot.face);
+    slot.weight = font.lfWeight;
+    slot.italic = font.lfItalic;
+    slot.eighths = eighths;
+    slot.raw = found;
+    return found;
+}
+
+QRawFont EmfDeviceContext::FindRawFont(const SplLogFont &font, double pixelSize)
+{
     QByteArray key(font.lfFaceName, int(qstrnlen(font.lfFaceName, SplLogFont::FaceSize)));
     key += '|' + QByteArray::number(font.lfWeight) + '|' + QByteArray::number(font.lfItalic);
     if (pixelSize > kMaxGlyphPixels)
@@ -217,7 +237,7 @@ QRawFont EmfDeviceContext::RawFont(const SplLogFont &font, double pixelSize)
         const auto found = m_rawFonts.find(sized);
         if (found != m_rawFonts.end())
             return found->second;
-        QRawFont raw = RawFont(font);
+        QRawFont raw = FindRawFont(font);
         if (raw.isValid())
             raw.setPixelSize(qRound(pixelSize * 8) / 8.0);
         m_rawFonts.emplace(sized, raw);
@@ -773,6 +793,15 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
         if ((handled = need(24))) {
             QPainterPath path;
             const QRectF rect = rectAt(r + 8);
+            // Plain shapes have the painter's own fast paths when they are not collected into a path.
+            if (!m_inPath && type != RoundRect) {
+                ApplyRop();
+                if (type == Ellipse)
+                    m_painter->drawEllipse(rect);
+                else
+                    m_painter->drawRect(rect);
+                break;
+            }
             if (type == Ellipse)
                 path.addEllipse(rect);
             else if (type == Rectangle)

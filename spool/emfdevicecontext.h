@@ -13,6 +13,7 @@
 #include <QRawFont>
 #include <QTransform>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -99,6 +100,7 @@ private:
     bool BrushOf(quint32 index, QBrush *brush) const;
     // The face at a pixel size (0: the size it was loaded with).
     QRawFont RawFont(const SplLogFont &font, double pixelSize = 0);
+    QRawFont FindRawFont(const SplLogFont &font, double pixelSize = 0);
     void SelectStock(quint32 index);
     void DrawShape(const QPainterPath &path, bool fill, bool stroke);
     void AddToPath(const QPainterPath &path);
@@ -140,5 +142,15 @@ private:
     std::map<quint32, int> m_skipped;
     // Fonts are drawn character by character: each face is loaded once per play.
     std::map<QByteArray, QRawFont> m_rawFonts;
+    struct RecentFont
+    {
+        char face[SplLogFont::FaceSize] = {};
+        qint32 weight = -1;
+        int italic = -1;
+        int eighths = -1;
+        QRawFont raw;
+    };
+    std::array<RecentFont, 4> m_recentFonts;
+    size_t m_nextRecent = 0;
     std::unique_ptr<EmfPlusPlayer> m_plus;
 };
