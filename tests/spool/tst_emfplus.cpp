@@ -1,6 +1,7 @@
 // Extended records inside comments: each drawing is compared with the same drawing made directly
 // on a painter (antialiased on both sides; a pixel differs when a channel is off by more than 48,
 // at most 0.1% of the page may differ).
+#include "emfpagecomparison.h"
 #include "emfplayer.h"
 #include "emfwriter.h"
 #include "gdiemf.h"
@@ -33,16 +34,8 @@ private slots:
 
 namespace {
 using W = EmfWriter;
-const QSize kPage(827, 1169);
+using namespace EmfPageComparison;
 const qint32 kVersion = qint32(0xDBC01002);
-
-QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray b;
-    for (qint32 v : values)
-        b += W::le32(v);
-    return b;
-}
 
 QByteArray floats(std::initializer_list<float> values)
 {
@@ -94,39 +87,6 @@ QByteArray page(const QVector<QByteArray> &records, bool dual = false)
     for (const QByteArray &r : all)
         w.plusComment(r);
     return w.finish();
-}
-
-QImage filled(QSize size, const QColor &color)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(color);
-    return image;
-}
-
-QImage play(const QByteArray &emf, std::map<quint32, int> *skipped = nullptr)
-{
-    SplDoc doc;
-    GdiEmf &p = doc.AppendPage();
-    QImage image = filled(kPage, Qt::white);
-    if (!p.SetFromBits(emf.constData(), emf.size(), true, &doc))
-        return image;
-    doc.LayoutPages();
-    QPainter painter(&image);
-    GMatrix m;
-    m.Scale(827.0 / 21000.0);
-    p.Player()->PlayPage(&painter, nullptr, m, &doc, nullptr, 0, false);
-    if (skipped)
-        *skipped = p.Player()->SkippedRecords();
-    return image;
-}
-
-QImage direct(const Draw &draw)
-{
-    QImage image = filled(kPage, Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    draw(painter);
-    return image;
 }
 
 QByteArray fillRect(quint32 argb, const QRectF &r)

@@ -1,6 +1,7 @@
 // Each drawing record kind is played onto a page and compared with the same drawing made directly
 // on a painter. Shapes are antialiased on both sides; a pixel differs when a channel is off by more
 // than 48, and at most 0.1% of the page's pixels may differ (edges of curves and glyphs).
+#include "emfpagecomparison.h"
 #include "emfplayer.h"
 #include "emfwriter.h"
 #include "gdiemf.h"
@@ -31,15 +32,7 @@ private slots:
 
 namespace {
 using W = EmfWriter;
-const QSize kPage(827, 1169);
-
-QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray b;
-    for (qint32 v : values)
-        b += W::le32(v);
-    return b;
-}
+using namespace EmfPageComparison;
 
 QByteArray identityXform()
 {
@@ -75,13 +68,6 @@ QByteArray monoDib(int width, int height, const std::function<bool(int, int)> &s
     return bits;
 }
 
-QImage filled(QSize size, const QColor &color)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(color);
-    return image;
-}
-
 // A blending or keyed blit: fields up to the colour, then the bitmap.
 QByteArray blendRecord(const QRect &dest, quint32 colorOrBlend, const QRect &source, const QImage &image)
 {
@@ -101,32 +87,6 @@ QByteArray region(const QVector<QRect> &rects)
     for (const QRect &r : rects)
         b += ints({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
     return b;
-}
-
-QImage play(const QByteArray &emf, std::map<quint32, int> *skipped = nullptr)
-{
-    SplDoc doc;
-    GdiEmf &page = doc.AppendPage();
-    QImage image = filled(kPage, Qt::white);
-    if (!page.SetFromBits(emf.constData(), emf.size(), true, &doc))
-        return image;
-    doc.LayoutPages();
-    QPainter painter(&image);
-    GMatrix m;
-    m.Scale(827.0 / 21000.0);
-    page.Player()->PlayPage(&painter, nullptr, m, &doc, nullptr, 0, false);
-    if (skipped)
-        *skipped = page.Player()->SkippedRecords();
-    return image;
-}
-
-QImage direct(const Draw &draw)
-{
-    QImage image = filled(kPage, Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    draw(painter);
-    return image;
 }
 
 void solidPenAndBrush(W &w, quint32 pen, quint32 brush)
