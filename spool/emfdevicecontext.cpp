@@ -547,9 +547,21 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
     case SetMiterLimit:
     case SetIcmMode:
     case SetLayout:
+    // Pages are drawn in true colour: palettes and colour management change nothing on them.
     case SelectPalette:
     case CreatePalette:
     case RealizePalette:
+    case SetPaletteEntries:
+    case ResizePalette:
+    case ColorCorrectPalette:
+    case SetColorAdjustment:
+    case CreateColorSpace:
+    case CreateColorSpaceW:
+    case SetColorSpace:
+    case DeleteColorSpace:
+    case SetIcmProfileA:
+    case SetIcmProfileW:
+    case ColorMatchToTargetW:
     case SetBrushOrgEx:
     case SetMapperFlags:
     case SetMetaRgn:

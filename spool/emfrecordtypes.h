@@ -27,6 +27,7 @@ enum : quint32 {
     SetRop2 = 20,
     SetStretchBltMode = 21,
     SetTextAlign = 22,
+    SetColorAdjustment = 23,
     SetTextColor = 24,
     OffsetClipRgn = 26,
     SetBkColor = 25,
@@ -53,6 +54,8 @@ enum : quint32 {
     Pie = 47,
     SelectPalette = 48,
     CreatePalette = 49,
+    SetPaletteEntries = 50,
+    ResizePalette = 51,
     RealizePalette = 52,
     ExtFloodFill = 53,
     LineTo = 54,
@@ -100,10 +103,17 @@ enum : quint32 {
     PolyTextOutW = 97,
     SetIcmMode = 98,
     CreateColorSpace = 99,
+    SetColorSpace = 100,
+    DeleteColorSpace = 101,
     SmallTextOut = 108,
+    ColorCorrectPalette = 111,
+    SetIcmProfileA = 112,
+    SetIcmProfileW = 113,
     AlphaBlend = 114,
     SetLayout = 115,
     TransparentBlt = 116,
-    GradientFill = 118
+    GradientFill = 118,
+    ColorMatchToTargetW = 121,
+    CreateColorSpaceW = 122
 };
 } // namespace EmfRecordType
