@@ -4,6 +4,7 @@
 #include "emfdib.h"
 #include "emfread.h"
 #include "emfrecordtypes.h"
+#include "splhelpers.h"
 
 #include <QLinearGradient>
 #include <QPaintDevice>
@@ -129,7 +130,7 @@ void EmfDeviceContext::DrawPicture(const QRectF &dest, const QImage &image, cons
         target = target.normalized();
     }
     const QSizeF device = LogicalToDevice(target.size());
-    const QSize shrunk(int(std::ceil(device.width())), int(std::ceil(device.height())));
+    const QSize shrunk(Spl::ToInt32(std::ceil(device.width())), Spl::ToInt32(std::ceil(device.height())));
     const int mode = m_state.stretchMode;
     if ((mode == 1 || mode == 2) && !part.hasAlphaChannel() && shrunk.width() > 0 && shrunk.height() > 0
         && (shrunk.width() < part.width() || shrunk.height() < part.height()))
@@ -334,7 +335,7 @@ bool EmfDeviceContext::Gradient(const char *r, qint64 size)
             p[i] = toDevice.map(pointAt(t[i]));
             c[i] = vertexColor(t[i]);
         }
-        const QRect box = QPolygonF({p[0], p[1], p[2]}).boundingRect().toAlignedRect().intersected(deviceRect);
+        const QRect box = QPolygonF({p[0], p[1], p[2]}).boundingRect().intersected(QRectF(deviceRect)).toAlignedRect();
         const double area = (p[1].x() - p[0].x()) * (p[2].y() - p[0].y()) - (p[2].x() - p[0].x()) * (p[1].y() - p[0].y());
         if (box.isEmpty() || area == 0 || qint64(box.width()) * box.height() > kMaxTrianglePixels)
             continue;
@@ -400,7 +401,7 @@ bool EmfDeviceContext::FloodFill(const char *r, qint64 size)
         return false;
     const QImage &target = *static_cast<QImage *>(device);
     const QPointF start = m_painter->transform().map(pointAt(r + 8));
-    const int sx = int(std::floor(start.x())), sy = int(std::floor(start.y()));
+    const int sx = Spl::ToInt32(std::floor(start.x())), sy = Spl::ToInt32(std::floor(start.y()));
     if (sx < 0 || sy < 0 || sx >= target.width() || sy >= target.height())
         return true;
     const QRgb key = Color(EmfLe::U32(r + 16)).rgb() & 0xFFFFFF;

@@ -28,11 +28,14 @@ bool regionAt(const char *r, qint64 size, qint64 offset, qint64 cb, QRegion *out
     const qint64 count = EmfLe::U32(r + offset + 8);
     if (count > (cb - 32) / 16)
         return false;
+    // Coordinates are held well inside the int range, so moving and framing regions cannot overflow.
+    const qint32 limit = 1 << 28;
+    auto at = [&](const char *p) { return qBound(-limit, EmfLe::I32(p), limit); };
     QVector<QRect> rects;
     rects.reserve(int(count));
     for (qint64 i = 0; i < count; ++i) {
         const char *p = r + offset + 32 + 16 * i;
-        const QRect rect(QPoint(EmfLe::I32(p), EmfLe::I32(p + 4)), QPoint(EmfLe::I32(p + 8), EmfLe::I32(p + 12)));
+        const QRect rect(QPoint(at(p), at(p + 4)), QPoint(at(p + 8), at(p + 12)));
         if (rect.left() < rect.right() && rect.top() < rect.bottom())
             rects.append(rect.adjusted(0, 0, -1, -1));
     }

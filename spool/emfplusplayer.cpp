@@ -799,7 +799,7 @@ bool EmfPlusPlayer::Strings(quint16 type, quint16 flags, const char *data, qint6
     // Glyphs are drawn at a size of 100 and scaled to the em size in world units.
     const double em = font->sizeUnit <= 2 ? font->emSize
                                            : font->emSize * UnitScale(font->sizeUnit) / (m_state.pageScale * UnitScale(m_state.pageUnit));
-    if (!(em > 0) || em > 1e6)
+    if (!(em >= 0.01) || em > 1e6)
         return false;
     QFont qfont(font->family);
     qfont.setPixelSize(100);

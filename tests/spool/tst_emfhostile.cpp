@@ -21,6 +21,7 @@ private slots:
     void randomDamage();
     void truncatedLengths();
     void damagedDocumentFiles();
+    void extremeGeometry();
     void knownHostileFiles_data();
     void knownHostileFiles();
 };
@@ -166,6 +167,30 @@ void TestEmfHostile::damagedDocumentFiles()
         SplDoc doc;
         doc.Serialize(&in, SplDoc::ReadFile);
     }
+}
+
+// Coordinates at the ends of their range in drawing records: nothing is converted out of range.
+void TestEmfHostile::extremeGeometry()
+{
+    auto ints = [](std::initializer_list<qint32> values) {
+        QByteArray b;
+        for (qint32 v : values)
+            b += EmfWriter::le32(v);
+        return b;
+    };
+    const qint32 big = 0x7FFFFFFF, small = qint32(0x80000000);
+    const QByteArray bitmap = ints({40, 2, 2, 0x00200001, 0, 16, 0, 0, 0, 0}) + ints({0, 0, 0, 0});
+    const QByteArray region = ints({32, 1, 1, 16, 0, 0, 0, 0, small, small, big, big});
+    EmfWriter w;
+    w.record(81, EmfWriter::rect(QRect()) + ints({small, small, 0, 0, 2, 2, 80, 40, 120, 16, 0, 0x00CC0020, big, big}) + bitmap);
+    w.record(81, EmfWriter::rect(QRect()) + ints({0, 0, 0, 0, 2, 2, 80, 40, 120, 16, 0, 0x00CC0020, 1, 1}) + bitmap);
+    w.record(118, EmfWriter::rect(QRect()) + ints({3, 1, 2, small, small, 0, 0, big, 0, 0, 0, 0, big, 0, 0, 0, 1, 2}));
+    w.record(72, EmfWriter::rect(QRect()) + ints({region.size(), qint32(0x80000004), big, big}) + region);
+    w.record(75, ints({region.size(), 2}) + region);
+    w.record(26, ints({big, big}));
+    w.record(53, ints({big, small, 0, 0}));
+    w.record(41, ints({big, small, qint32(0xFFFFFFFF), 0x7F7FFFFF, 0x7F7FFFFF}));
+    exercise(w.finish());
 }
 
 void TestEmfHostile::knownHostileFiles_data()
