@@ -146,6 +146,16 @@ void TestEmfPlus::recordsDrawAsThePainterDoes_data()
                p.fillRect(QRectF(150, 150, 100, 100), Qt::red);
                p.fillRect(QRectF(500, 500, 10, 10), Qt::blue);
            });
+    QTest::newRow("closed curve without tension is a polygon")
+        << page({plus(0x4016, 0x8000, ints({qint32(0xFF0000FF)}) + floats({0}) + ints({4}) + floats({100, 100, 300, 100, 300, 200, 100, 200}))})
+        << Draw([](QPainter &p) { p.fillRect(QRectF(100, 100, 200, 100), Qt::blue); });
+    QTest::newRow("dashed pen")
+        << page({object(2, 1, ints({kVersion, 0, 0x20, 0}) + floats({4}) + ints({1}) + solidBrush(0xFF000000)),
+                 plus(0x400D, 1, ints({2}) + floats({100, 300, 700, 300}))})
+        << Draw([](QPainter &p) {
+               p.setPen(QPen(Qt::black, 4, Qt::DashLine, Qt::FlatCap));
+               p.drawLine(QPointF(100, 300), QPointF(700, 300));
+           });
     QTest::newRow("beziers")
         << page({object(2, 1, pen(3, 0xFF000000)), plus(0x4019, 1, ints({4}) + floats({100, 900, 200, 800, 300, 1000, 400, 900}))})
         << Draw([](QPainter &p) {
@@ -167,6 +177,9 @@ void TestEmfPlus::recordsDrawAsThePainterDoes_data()
         for (int y = 0; y < 10; ++y)
             pixels.append(reinterpret_cast<const char *>(picture.constScanLine(y)), 80);
         const QByteArray image = ints({kVersion, 1, 20, 10, 80, 0x0026200A, 0}) + pixels;
+        QTest::newRow("image onto three points")
+            << page({object(5, 4, image), plus(0x401B, 4, ints({0, 2}) + floats({0, 0, 20, 10}) + ints({3}) + floats({300, 600, 500, 600, 300, 700}))})
+            << Draw([](QPainter &p) { p.fillRect(QRectF(300, 600, 200, 100), Qt::blue); });
         QTest::newRow("image stretched into a rectangle")
             << page({object(5, 4, image), plus(0x401A, 4, ints({0, 2}) + floats({0, 0, 20, 10, 500, 500, 100, 50}))})
             << Draw([](QPainter &p) { p.fillRect(QRectF(500, 500, 100, 50), Qt::blue); });
@@ -179,6 +192,20 @@ void TestEmfPlus::recordsDrawAsThePainterDoes_data()
         QByteArray text = ints({qint32(0xFF000000), 0xFF, 5}) + floats({100, 1000, 0, 0});
         for (const QChar c : QStringLiteral("Plan!"))
             text += W::le16(qint16(c.unicode()));
+        // Characters looked up in the face, each at its own origin on the base line.
+        QByteArray driver = ints({qint32(0xFF000000), 1, 0, 3});
+        for (const QChar c : QStringLiteral("AbZ"))
+            driver += W::le16(qint16(c.unicode()));
+        driver += W::le16(0) + floats({100, 1100, 150, 1100, 200, 1100});
+        QTest::newRow("driver string") << page({object(6, 9, font), plus(0x4036, 0x8000 | 9, driver)}) << Draw([family](QPainter &p) {
+            QFont f(family);
+            f.setPixelSize(40);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(100, 1100), QStringLiteral("A"));
+            p.drawText(QPointF(150, 1100), QStringLiteral("b"));
+            p.drawText(QPointF(200, 1100), QStringLiteral("Z"));
+        });
         QTest::newRow("string") << page({object(6, 9, font), plus(0x401C, 0x8000 | 9, text)}) << Draw([family](QPainter &p) {
             QFont f(family);
             f.setPixelSize(40);
@@ -195,6 +222,8 @@ void TestEmfPlus::recordsDrawAsThePainterDoes()
     QFETCH(Draw, draw);
     std::map<quint32, int> skipped;
     const QImage played = play(emf, &skipped);
+    // The tolerance would let a small drawing pass unseen: something must have been drawn.
+    QVERIFY(played != filled(kPage, Qt::white));
     QVERIFY2(skipped.empty(), qPrintable(QStringLiteral("skipped type %1").arg(skipped.empty() ? 0 : skipped.begin()->first, 0, 16)));
     NOLU_COMPARE_IMAGES(played.convertToFormat(QImage::Format_RGB32), direct(draw).convertToFormat(QImage::Format_RGB32), 48, 0.001,
                         QStringLiteral("emfplus_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));

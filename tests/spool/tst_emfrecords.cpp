@@ -428,6 +428,8 @@ void TestEmfRecords::recordsDrawAsThePainterDoes()
     QFETCH(Draw, draw);
     std::map<quint32, int> skipped;
     const QImage played = play(emf, &skipped);
+    // The tolerance would let a small drawing pass unseen: something must have been drawn.
+    QVERIFY(played != filled(kPage, Qt::white));
     QVERIFY2(skipped.empty(), qPrintable(QStringLiteral("skipped type %1").arg(skipped.empty() ? 0 : skipped.begin()->first)));
     NOLU_COMPARE_IMAGES(played.convertToFormat(QImage::Format_RGB32), direct(draw).convertToFormat(QImage::Format_RGB32),
                         48, 0.001, QStringLiteral("emfrecord_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
