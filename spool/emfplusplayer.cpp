@@ -26,7 +26,7 @@ enum Record : quint16 {
     SetWorldTransform = 0x402A, ResetWorldTransform = 0x402B, MultiplyWorldTransform = 0x402C,
     TranslateWorldTransform = 0x402D, ScaleWorldTransform = 0x402E, RotateWorldTransform = 0x402F,
     SetPageTransform = 0x4030, ResetClip = 0x4031, SetClipRect = 0x4032, SetClipPath = 0x4033,
-    OffsetClip = 0x4035, DrawDriverString = 0x4036
+    OffsetClip = 0x4035, DrawDriverString = 0x4036, FillRegion = 0x4013, SetClipRegion = 0x4034
 };
 const quint16 kInlineColor = 0x8000;   // S: the brush field is a colour
 const quint16 kCompressed = 0x4000;    // C: points and rectangles as 16-bit integers
@@ -220,7 +220,7 @@ bool EmfPlusPlayer::PlayRecord(quint16 type, quint16 flags, const char *data, qi
         return true;
     }
     case FillRects: case DrawRects: case FillPolygon: case DrawLines: case FillEllipse: case DrawEllipse:
-    case FillPie: case DrawPie: case DrawArc: case FillPath: case DrawPath:
+    case FillPie: case DrawPie: case DrawArc: case FillPath: case DrawPath: case FillRegion:
         return Shapes(type, flags, data, size);
     case FillClosedCurve: case DrawClosedCurve: case DrawCurve: case DrawBeziers:
         return Curves(type, flags, data, size);
@@ -231,7 +231,7 @@ bool EmfPlusPlayer::PlayRecord(quint16 type, quint16 flags, const char *data, qi
     case SetWorldTransform: case ResetWorldTransform: case MultiplyWorldTransform: case TranslateWorldTransform:
     case ScaleWorldTransform: case RotateWorldTransform: case SetPageTransform:
         return Transforms(type, flags, data, size);
-    case ResetClip: case SetClipRect: case SetClipPath: case OffsetClip:
+    case ResetClip: case SetClipRect: case SetClipPath: case SetClipRegion: case OffsetClip:
         return Clips(type, flags, data, size);
     case Save: case Restore: case BeginContainer: case BeginContainerNoParams: case EndContainer:
         return Stack(type, flags, data, size);
@@ -288,6 +288,11 @@ bool EmfPlusPlayer::ParseObject(Object::Type type, const char *data, qint64 size
         return ParsePen(in, &o->pen);
     case Object::Path:
         return ParsePath(in, &o->path);
+    case Object::Region: {
+        in.U32();
+        qint64 nodes = qint64(in.U32()) + 1;
+        return in.ok && ParseRegionNode(in, 0, &nodes, &o->path);
+    }
     case Object::Image:
         return ParseImage(in, &o->image);
     case Object::Font: {
@@ -562,6 +567,49 @@ bool EmfPlusPlayer::ParseImage(Reader &in, QImage *image)
     return true;
 }
 
+bool EmfPlusPlayer::ParseRegionNode(Reader &in, int depth, qint64 *nodes, QPainterPath *path)
+{
+    if (depth > 64 || --*nodes < 0)
+        return false;
+    const quint32 type = in.U32();
+    if (!in.ok)
+        return false;
+    switch (type) {
+    case 0x10000000: {
+        const QRectF rect = in.Rect(false);
+        path->addRect(rect);
+        return in.ok;
+    }
+    case 0x10000001: {
+        const qint64 size = in.I32();
+        if (size < 0 || !in.Has(size))
+            return false;
+        Reader inner{in.data + in.pos, size};
+        in.pos += size;
+        return ParsePath(inner, path);
+    }
+    case 0x10000002:
+        return true;
+    case 0x10000003:
+        // Everything: far beyond any page in world units.
+        path->addRect(QRectF(-4194304, -4194304, 8388608, 8388608));
+        return true;
+    case 1: case 2: case 3: case 4: case 5: {
+        QPainterPath left, right;
+        if (!ParseRegionNode(in, depth + 1, nodes, &left) || !ParseRegionNode(in, depth + 1, nodes, &right))
+            return false;
+        *path = type == 1 ? left.intersected(right)
+            : type == 2   ? left.united(right)
+            : type == 3   ? left.united(right).subtracted(left.intersected(right))
+            : type == 4   ? left.subtracted(right)
+                          : right.subtracted(left);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 const EmfPlusPlayer::Object *EmfPlusPlayer::Find(quint32 id, Object::Type type) const
 {
     const auto it = m_objects.find(id);
@@ -632,7 +680,8 @@ bool EmfPlusPlayer::Shapes(quint16 type, quint16 flags, const char *data, qint64
 {
     Reader in{data, size};
     const bool compressed = flags & kCompressed;
-    const bool fill = type == FillRects || type == FillPolygon || type == FillEllipse || type == FillPie || type == FillPath;
+    const bool fill = type == FillRects || type == FillPolygon || type == FillEllipse || type == FillPie || type == FillPath
+        || type == FillRegion;
     QBrush brush;
     const Object *pen = nullptr;
     if (fill) {
@@ -681,6 +730,13 @@ bool EmfPlusPlayer::Shapes(quint16 type, quint16 flags, const char *data, qint64
         path.arcTo(rect, -start, -sweep);
         if (type != DrawArc)
             path.closeSubpath();
+        break;
+    }
+    case FillRegion: {
+        const Object *region = Find(flags & 0xFF, Object::Region);
+        if (!region)
+            return false;
+        path = region->path;
         break;
     }
     case FillPath:
@@ -971,8 +1027,9 @@ bool EmfPlusPlayer::Clips(quint16 type, quint16 flags, const char *data, qint64 
         CombineClip(p, mode);
         return true;
     }
-    case SetClipPath: {
-        const Object *p = Find(flags & 0xFF, Object::Path);
+    case SetClipPath:
+    case SetClipRegion: {
+        const Object *p = Find(flags & 0xFF, type == SetClipPath ? Object::Path : Object::Region);
         if (!p)
             return false;
         CombineClip(p->path, mode);

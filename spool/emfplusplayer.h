@@ -64,6 +64,8 @@ private:
     bool ParsePen(Reader &in, QPen *pen);
     bool ParsePath(Reader &in, QPainterPath *path);
     bool ParseImage(Reader &in, QImage *image);
+    // A region's node and the nodes below it, as a path; depth and nodes bound the tree.
+    bool ParseRegionNode(Reader &in, int depth, qint64 *nodes, QPainterPath *path);
     // A brush given by a record: an inline colour (flag S) or an object index.
     bool RecordBrush(bool inlineColor, quint32 value, QBrush *brush) const;
     const Object *Find(quint32 id, Object::Type type) const;

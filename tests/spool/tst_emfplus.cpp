@@ -156,6 +156,22 @@ void TestEmfPlus::recordsDrawAsThePainterDoes_data()
                p.setPen(QPen(Qt::black, 4, Qt::DashLine, Qt::FlatCap));
                p.drawLine(QPointF(100, 300), QPointF(700, 300));
            });
+    {
+        // Two rectangles joined, less a third.
+        const QByteArray region = ints({kVersion, 4, 4, 2, 0x10000000}) + floats({100, 400, 200, 100}) + ints({0x10000000})
+            + floats({250, 400, 100, 100}) + ints({0x10000000}) + floats({150, 420, 50, 20});
+        QTest::newRow("region filled and clipped to")
+            << page({object(4, 6, region), plus(0x4013, 0x8000 | 6, ints({qint32(0xFF00FF00)})), plus(0x4034, 0x0006, QByteArray()),
+                     fillRect(0xFFFF0000, QRectF(0, 550, 800, 10)), fillRect(0xFF0000FF, QRectF(300, 450, 200, 10))})
+            << Draw([](QPainter &p) {
+                   QPainterPath a, b, c;
+                   a.addRect(100, 400, 200, 100);
+                   b.addRect(250, 400, 100, 100);
+                   c.addRect(150, 420, 50, 20);
+                   p.fillPath(a.united(b).subtracted(c), Qt::green);
+                   p.fillRect(QRectF(300, 450, 50, 10), Qt::blue);
+               });
+    }
     QTest::newRow("beziers")
         << page({object(2, 1, pen(3, 0xFF000000)), plus(0x4019, 1, ints({4}) + floats({100, 900, 200, 800, 300, 1000, 400, 900}))})
         << Draw([](QPainter &p) {
@@ -327,7 +343,10 @@ void TestEmfPlus::damagedRecordsAreSkipped_data()
     QTest::newRow("restore of no save") << plus(0x4026, 0, ints({99})) << 0x4026u;
     QTest::newRow("object in pieces larger than announced")
         << plus(0x4008, 0x8000 | (1 << 8) | 2, ints({4}) + solidBrush(0xFF000000)) << 0x4008u;
-    QTest::newRow("region fill") << plus(0x4013, 0, ints({0})) << 0x4013u;
+    QTest::newRow("region fill without its region") << plus(0x4013, 0, ints({0})) << 0x4013u;
+    QTest::newRow("region nodes beyond their count")
+        << object(4, 1, ints({kVersion, 0, 1, 0x10000002, 0x10000002})) << 0x4008u;
+    QTest::newRow("region node of an unknown kind") << object(4, 1, ints({kVersion, 0, 0x77})) << 0x4008u;
     QTest::newRow("record longer than its comment") << (W::le16(0x400A) + W::le16(0) + ints({4096, 0})) << 0x400Au;
 }
 
