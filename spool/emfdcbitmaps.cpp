@@ -414,12 +414,12 @@ bool EmfDeviceContext::FloodFill(const char *r, qint64 size)
         return true;
     const int w = target.width(), h = target.height();
     std::vector<uchar> seen(size_t(w) * size_t(h), 0);
-    std::vector<QPoint> todo{QPoint(sx, sy)};
+    std::vector<QPoint> frontier{QPoint(sx, sy)};
     seen[size_t(sy) * size_t(w) + size_t(sx)] = 1;
     QRect box(sx, sy, 1, 1);
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
+    while (!frontier.empty()) {
+        const QPoint p = frontier.back();
+        frontier.pop_back();
         box = box.united(QRect(p, QSize(1, 1)));
         const QPoint next[4] = {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)};
         for (const QPoint &n : next) {
@@ -429,7 +429,7 @@ bool EmfDeviceContext::FloodFill(const char *r, qint64 size)
             if (mark || !fills(n.x(), n.y()))
                 continue;
             mark = 1;
-            todo.push_back(n);
+            frontier.push_back(n);
         }
     }
     // The brush fills a layer the size of the area; the area's pixels are then kept from it.
