@@ -1,5 +1,7 @@
 #include "emfdevicecontext.h"
 
+#include "emfplusplayer.h"
+#include "emfread.h"
 #include "emfrecordtypes.h"
 #include "gdiemftxt.h"
 #include "splfontregistry.h"
@@ -11,27 +13,16 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 using namespace EmfRecordType;
 
 const double kMaxGlyphPixels = 16384;
 
-QPointF pointAt(const char *p)
-{
-    return QPointF(EmfLe::I32(p), EmfLe::I32(p + 4));
-}
-
-// Metafile rectangles are inclusive.
-QRectF rectAt(const char *p)
-{
-    return QRectF(QPointF(EmfLe::I32(p), EmfLe::I32(p + 4)), QPointF(EmfLe::I32(p + 8), EmfLe::I32(p + 12)));
-}
-
-bool inside(qint64 offset, qint64 length, qint64 size)
-{
-    return offset >= 0 && length >= 0 && offset <= size && length <= size - offset;
-}
+using EmfRead::inside;
+using EmfRead::pointAt;
+using EmfRead::rectAt;
 
 QTransform xformAt(const char *p)
 {
@@ -65,28 +56,6 @@ QBrush brushOf(quint32 style, quint32 color, quint32 hatch)
     }
 }
 
-// A device-independent bitmap of a record, as an image; null when the record's offsets are bad.
-QImage dibImage(const char *r, qint64 size, quint32 offBmi, quint32 cbBmi, quint32 offBits, quint32 cbBits)
-{
-    if (cbBmi < 40 || !inside(offBmi, cbBmi, size) || !inside(offBits, cbBits, size))
-        return QImage();
-    // The bits must hold the picture the header describes (uncompressed), or it is not decoded.
-    const qint64 width = std::abs(qint64(EmfLe::I32(r + offBmi + 4)));
-    const qint64 height = std::abs(qint64(EmfLe::I32(r + offBmi + 8)));
-    const qint64 bits = EmfLe::U16(r + offBmi + 14);
-    const quint32 compression = EmfLe::U32(r + offBmi + 16);
-    const qint64 stride = ((width * bits + 31) / 32) * 4;
-    if (width == 0 || height == 0 || width > 0x8000 || height > 0x8000 || (compression == 0 && stride * height > cbBits))
-        return QImage();
-    QByteArray bmp("BM");
-    QByteArray field(12, '\0');
-    qToLittleEndian<quint32>(14 + cbBmi + cbBits, field.data());
-    qToLittleEndian<quint32>(14 + cbBmi, field.data() + 8);
-    bmp += field;
-    bmp.append(r + offBmi, int(cbBmi));
-    bmp.append(r + offBits, int(cbBits));
-    return QImage::fromData(bmp, "BMP");
-}
 } // namespace
 
 QColor EmfDeviceContext::Color(quint32 c)
@@ -119,6 +88,7 @@ EmfDeviceContext::EmfDeviceContext(QPainter *painter, const EmfHeader &h, const 
 
 EmfDeviceContext::~EmfDeviceContext()
 {
+    m_plus.reset();
     while (m_saves-- > 0)
         m_painter->restore();
     m_painter->restore();
@@ -182,8 +152,11 @@ void EmfDeviceContext::ApplyRop()
     default: break;
     }
     m_painter->setCompositionMode(mode);
+    // Mixing ops combine every pixel they touch once: edge pixels shared by neighbouring shapes
+    // must belong to one of them, as they do on the device these pages were printed for.
+    m_painter->setRenderHint(QPainter::Antialiasing, mode == QPainter::CompositionMode_SourceOver);
     m_painter->setPen(pen);
-    m_painter->setBrush(m_state.brush);
+    m_painter->setBrush(FillBrush());
 }
 
 void EmfDeviceContext::DrawShape(const QPainterPath &path, bool fill, bool stroke)
@@ -212,6 +185,8 @@ const SplLogFont *EmfDeviceContext::SelectedLogFont() const
 
 void EmfDeviceContext::SelectStock(quint32 index)
 {
+    if ((index & 0x7FFFFFFF) <= 5 || (index & 0x7FFFFFFF) == 18)
+        m_state.monoPattern = QImage();
     switch (index & 0x7FFFFFFF) {
     case 0: m_state.brush = QBrush(Qt::white); break;
     case 1: m_state.brush = QBrush(QColor(0xC0, 0xC0, 0xC0)); break;
@@ -233,15 +208,36 @@ void EmfDeviceContext::SelectStock(quint32 index)
 
 QRawFont EmfDeviceContext::RawFont(const SplLogFont &font, double pixelSize)
 {
+    // Characters are drawn one by one with the same few faces: the last ones asked for are kept at hand.
+    const int eighths = pixelSize > 0 && pixelSize <= kMaxGlyphPixels ? qRound(pixelSize * 8) : 0;
+    for (const RecentFont &r : m_recentFonts) {
+        if (r.eighths == eighths && r.weight == font.lfWeight && r.italic == font.lfItalic
+            && std::memcmp(r.face, font.lfFaceName, sizeof r.face) == 0)
+            return r.raw;
+    }
+    const QRawFont found = FindRawFont(font, pixelSize);
+    RecentFont &slot = m_recentFonts[m_nextRecent++ % m_recentFonts.size()];
+    std::memcpy(slot.face, font.lfFaceName, sizeof slot.face);
+    slot.weight = font.lfWeight;
+    slot.italic = font.lfItalic;
+    slot.eighths = eighths;
+    slot.raw = found;
+    return found;
+}
+
+QRawFont EmfDeviceContext::FindRawFont(const SplLogFont &font, double pixelSize)
+{
     QByteArray key(font.lfFaceName, int(qstrnlen(font.lfFaceName, SplLogFont::FaceSize)));
     key += '|' + QByteArray::number(font.lfWeight) + '|' + QByteArray::number(font.lfItalic);
+    if (pixelSize > kMaxGlyphPixels)
+        return QRawFont();
     if (pixelSize > 0) {
         // Sizes are kept to an eighth of a pixel; a new size is cut from the face once.
         const QByteArray sized = key + '@' + QByteArray::number(qRound(pixelSize * 8));
         const auto found = m_rawFonts.find(sized);
         if (found != m_rawFonts.end())
             return found->second;
-        QRawFont raw = RawFont(font);
+        QRawFont raw = FindRawFont(font);
         if (raw.isValid())
             raw.setPixelSize(qRound(pixelSize * 8) / 8.0);
         m_rawFonts.emplace(sized, raw);
@@ -260,8 +256,16 @@ QRawFont EmfDeviceContext::RawFont(const SplLogFont &font, double pixelSize)
     return raw;
 }
 
+bool EmfDeviceContext::DrawsOrdinaryRecords() const
+{
+    return !m_plus || m_plus->DeviceDraws();
+}
+
 void EmfDeviceContext::TextOutChar(const QPointF &origin, QChar c, int flags)
 {
+    // Text runs are still taken from their records (for search and marks) when not drawn.
+    if (!DrawsOrdinaryRecords())
+        return;
     SplLogFont font = m_state.hasFont ? m_state.font : SplLogFont();
     if (!m_state.hasFont) {
         font.lfHeight = -12;
@@ -273,7 +277,7 @@ void EmfDeviceContext::TextOutChar(const QPointF &origin, QChar c, int flags)
     const QTransform t = LogicalTransform();
     const double sy = std::hypot(t.m21(), t.m22());
     const double angle = std::atan2(t.m12(), t.m11()) * 180.0 / M_PI;
-    double logicalPx = std::abs(font.lfHeight);
+    double logicalPx = std::fabs(double(font.lfHeight));
     if (logicalPx == 0)
         logicalPx = 12;
     if (font.lfHeight > 0) {
@@ -411,55 +415,6 @@ bool EmfDeviceContext::Polys(quint32 type, const char *r, qint64 size)
     return true;
 }
 
-bool EmfDeviceContext::Blit(quint32 type, const char *r, qint64 size)
-{
-    QRectF dest;
-    quint32 rop;
-    QImage image;
-    QRectF source;
-    if (type == StretchDiBits) {
-        if (size < 80)
-            return false;
-        dest = QRectF(EmfLe::I32(r + 24), EmfLe::I32(r + 28), EmfLe::I32(r + 72), EmfLe::I32(r + 76));
-        source = QRectF(EmfLe::I32(r + 32), EmfLe::I32(r + 36), EmfLe::I32(r + 40), EmfLe::I32(r + 44));
-        rop = EmfLe::U32(r + 68);
-        image = dibImage(r, size, EmfLe::U32(r + 48), EmfLe::U32(r + 52), EmfLe::U32(r + 56), EmfLe::U32(r + 60));
-        if (!image.isNull())
-            source.moveTop(image.height() - source.top() - source.height());
-    } else {
-        if (size < (type == StretchBlt ? 108 : 100))
-            return false;
-        dest = QRectF(EmfLe::I32(r + 24), EmfLe::I32(r + 28), EmfLe::I32(r + 32), EmfLe::I32(r + 36));
-        rop = EmfLe::U32(r + 40);
-        source = QRectF(EmfLe::I32(r + 44), EmfLe::I32(r + 48), dest.width(), dest.height());
-        if (type == StretchBlt)
-            source.setSize(QSizeF(EmfLe::I32(r + 100), EmfLe::I32(r + 104)));
-        if (EmfLe::U32(r + 88) != 0)
-            image = dibImage(r, size, EmfLe::U32(r + 84), EmfLe::U32(r + 88), EmfLe::U32(r + 92), EmfLe::U32(r + 96));
-    }
-    m_painter->save();
-    m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setPen(Qt::NoPen);
-    if (!image.isNull()) {
-        const bool raster = m_painter->paintEngine() && m_painter->paintEngine()->type() == QPaintEngine::Raster;
-        if (raster && rop == 0x008800C6)
-            m_painter->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        else if (raster && rop == 0x00EE0086)
-            m_painter->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        else if (raster && rop == 0x00660046)
-            m_painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        m_painter->drawImage(dest, image, source);
-    } else if (rop == 0x00000042) {
-        m_painter->fillRect(dest, Qt::black);
-    } else if (rop == 0x00FF0062) {
-        m_painter->fillRect(dest, Qt::white);
-    } else if (rop != 0x00AA0029) {
-        m_painter->fillRect(dest, m_state.brush);
-    }
-    m_painter->restore();
-    return true;
-}
-
 bool EmfDeviceContext::Text(quint32 type, const char *r, qint64 size)
 {
     GdiEmfTxt run;
@@ -476,7 +431,7 @@ bool EmfDeviceContext::Text(quint32 type, const char *r, qint64 size)
     if (n == 0)
         return true;
     SplLogFont font = m_state.hasFont ? m_state.font : SplLogFont();
-    const double height = std::abs(font.lfHeight) ? std::abs(font.lfHeight) : 12;
+    const double height = font.lfHeight ? std::fabs(double(font.lfHeight)) : 12;
     const QRawFont raw = RawFont(font, height);
     std::vector<double> advances(size_t(n), 0.0);
     double total = 0;
@@ -530,6 +485,8 @@ bool EmfDeviceContext::Arcs(quint32 type, const char *r, qint64 size)
     double sweep = angleOf(pointAt(r + 32)) - start;
     if (sweep <= 0)
         sweep += 360.0;
+    if (m_state.clockwise)
+        sweep -= 360.0;
     QPainterPath path;
     if (type == Pie) {
         path.moveTo(centre);
@@ -555,48 +512,19 @@ bool EmfDeviceContext::Arcs(quint32 type, const char *r, qint64 size)
     return true;
 }
 
-bool EmfDeviceContext::ClipRegion(const char *r, qint64 size)
+bool EmfDeviceContext::Comment(const char *r, qint64 size)
 {
-    if (size < 16)
+    const quint32 kExtended = 0x2B464D45; // "EMF+"
+    if (size < 12)
         return false;
-    const qint64 cb = EmfLe::U32(r + 8);
-    const quint32 mode = EmfLe::U32(r + 12);
-    if (mode == 5 && cb == 0) {
-        m_painter->setTransform(QTransform());
-        if (m_hadClip)
-            m_painter->setClipPath(m_baseClip);
-        else
-            m_painter->setClipping(false);
-        ApplyTransform();
+    const qint64 length = EmfLe::U32(r + 8);
+    if (length > size - 12)
+        return false;
+    if (length < 4 || EmfLe::U32(r + 12) != kExtended)
         return true;
-    }
-    if (!inside(16, cb, size) || cb < 32)
-        return false;
-    const qint64 count = EmfLe::U32(r + 16 + 8);
-    if (!inside(16 + 32, count * 16, size) || 32 + count * 16 > cb)
-        return false;
-    QPainterPath region;
-    for (qint64 i = 0; i < count; ++i) {
-        const char *p = r + 16 + 32 + 16 * i;
-        region.addRect(QRectF(QPointF(EmfLe::I32(p), EmfLe::I32(p + 4)), QPointF(EmfLe::I32(p + 8), EmfLe::I32(p + 12))));
-    }
-    // Region rectangles are in reference-device pixels.
-    m_painter->setTransform(m_frame * m_base);
-    if (mode == 1) {
-        m_painter->setClipPath(region, Qt::IntersectClip);
-    } else if (mode == 5) {
-        if (m_hadClip) {
-            m_painter->setTransform(QTransform());
-            m_painter->setClipPath(m_baseClip);
-            m_painter->setTransform(m_frame * m_base);
-            m_painter->setClipPath(region, Qt::IntersectClip);
-        } else {
-            m_painter->setClipPath(region);
-        }
-    } else {
-        ApplyTransform();
-        return false;
-    }
+    if (!m_plus)
+        m_plus = std::make_unique<EmfPlusPlayer>(m_painter, m_frame * m_base, m_baseClip, m_hadClip);
+    m_plus->PlayComment(r + 16, length - 4, &m_skipped);
     ApplyTransform();
     return true;
 }
@@ -607,18 +535,33 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
         return 0;
     const quint32 type = EmfLe::U32(r);
     auto need = [&](qint64 n) { return size >= n; };
+    if (!DrawsOrdinaryRecords() && type != GdiComment && type != Header && type != Eof)
+        return 1;
     bool handled = true;
     switch (type) {
+    case GdiComment:
+        handled = Comment(r, size);
+        break;
     case Header:
     case Eof:
-    case SetStretchBltMode:
     case SetMiterLimit:
     case SetIcmMode:
     case SetLayout:
-    case GdiComment:
+    // Pages are drawn in true colour: palettes and colour management change nothing on them.
     case SelectPalette:
     case CreatePalette:
     case RealizePalette:
+    case SetPaletteEntries:
+    case ResizePalette:
+    case ColorCorrectPalette:
+    case SetColorAdjustment:
+    case CreateColorSpace:
+    case CreateColorSpaceW:
+    case SetColorSpace:
+    case DeleteColorSpace:
+    case SetIcmProfileA:
+    case SetIcmProfileW:
+    case ColorMatchToTargetW:
     case SetBrushOrgEx:
     case SetMapperFlags:
     case SetMetaRgn:
@@ -646,6 +589,18 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
     case EmfRecordType::SetBkMode:
         if ((handled = need(12)))
             m_state.bkMode = int(EmfLe::U32(r + 8));
+        break;
+    case SetStretchBltMode:
+        if ((handled = need(12)))
+            m_state.stretchMode = int(EmfLe::U32(r + 8));
+        break;
+    case SetArcDirection:
+        if ((handled = need(12)))
+            m_state.clockwise = EmfLe::U32(r + 8) == 2;
+        break;
+    case OffsetClipRgn:
+        if ((handled = need(16)) && m_painter->hasClipping())
+            CombineClip(m_painter->clipPath().translated(pointAt(r + 8)), 5);
         break;
     case SetPolyFillMode:
         if ((handled = need(12)))
@@ -734,10 +689,15 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
         break;
     case RestoreDc:
         if ((handled = need(12))) {
-            const qint32 level = EmfLe::I32(r + 8);
-            int pops = level < 0 ? -level : int(m_stack.size()) - level + 1;
-            pops = std::min(pops, int(m_stack.size()));
-            for (int i = 0; i < pops; ++i) {
+            // A level that names no saved state is ignored; the current state stays.
+            const qint64 level = EmfLe::I32(r + 8);
+            const qint64 saved = qint64(m_stack.size());
+            const qint64 pops = level < 0 ? -level : saved - level + 1;
+            if (level == 0 || pops < 1 || pops > saved) {
+                handled = false;
+                break;
+            }
+            for (qint64 i = 0; i < pops; ++i) {
                 m_state = m_stack.back();
                 m_stack.pop_back();
                 m_painter->restore();
@@ -776,8 +736,10 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
                     const Object &o = it->second;
                     if (o.kind == Object::Pen)
                         m_state.pen = o.pen;
-                    else if (o.kind == Object::Brush)
+                    else if (o.kind == Object::Brush) {
                         m_state.brush = o.brush;
+                        m_state.monoPattern = o.monoPattern;
+                    }
                     else if (o.kind == Object::Font) {
                         m_state.font = o.font;
                         m_state.hasFont = true;
@@ -827,12 +789,7 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
         break;
     case CreateMonoBrush:
     case CreateDibPatternBrushPt:
-        if ((handled = need(12))) {
-            Object o;
-            o.kind = Object::Brush;
-            o.brush = QBrush(Qt::gray);
-            m_objects[EmfLe::U32(r + 8)] = o;
-        }
+        handled = PatternBrush(type, r, size);
         break;
     case ExtCreateFontIndirectW:
         if ((handled = need(12 + SplLogFont::WideSize))) {
@@ -848,6 +805,15 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
         if ((handled = need(24))) {
             QPainterPath path;
             const QRectF rect = rectAt(r + 8);
+            // Plain shapes have the painter's own fast paths when they are not collected into a path.
+            if (!m_inPath && type != RoundRect) {
+                ApplyRop();
+                if (type == Ellipse)
+                    m_painter->drawEllipse(rect);
+                else
+                    m_painter->drawRect(rect);
+                break;
+            }
             if (type == Ellipse)
                 path.addEllipse(rect);
             else if (type == Rectangle)
@@ -883,8 +849,7 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
         break;
     case SelectClipPath:
         if ((handled = need(12))) {
-            const quint32 mode = EmfLe::U32(r + 8);
-            m_painter->setClipPath(m_path, mode == 5 && !m_hadClip ? Qt::ReplaceClip : Qt::IntersectClip);
+            CombineClip(m_path, EmfLe::U32(r + 8));
             m_path = QPainterPath();
         }
         break;
@@ -906,6 +871,44 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
     case ExtTextOutW:
     case SmallTextOut:
         handled = Text(type, r, size);
+        break;
+    case PolyTextOutA:
+    case PolyTextOutW:
+        handled = PolyText(type, r, size);
+        break;
+    case AngleArc:
+        handled = AngleArcRecord(r, size);
+        break;
+    case PolyDraw:
+    case PolyDraw16:
+        handled = PolyDrawRecord(type, r, size);
+        break;
+    case FillRgn:
+    case FrameRgn:
+    case InvertRgn:
+    case PaintRgn:
+        handled = Regions(type, r, size);
+        break;
+    case FlattenPath:
+    case WidenPath:
+        handled = PathEdit(type);
+        break;
+    case AlphaBlend:
+    case TransparentBlt:
+        handled = AlphaOrTransparentBlit(type, r, size);
+        break;
+    case MaskBlt:
+    case PlgBlt:
+        handled = MaskOrParallelogramBlit(type, r, size);
+        break;
+    case SetDiBitsToDevice:
+        handled = DibToDevice(r, size);
+        break;
+    case GradientFill:
+        handled = Gradient(r, size);
+        break;
+    case ExtFloodFill:
+        handled = FloodFill(r, size);
         break;
     default:
         handled = false;

@@ -7,14 +7,18 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainterPath>
 #include <QPen>
 #include <QRawFont>
 #include <QTransform>
 
+#include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
+class EmfPlusPlayer;
 class QPainter;
 
 // Draws metafile records onto a QPainter: the graphics device that metafile pages are played into.
@@ -38,6 +42,8 @@ public:
     void MoveTo(const QPointF &p) { m_state.curPos = p; }
     // The description of the selected font, or null for a stock font.
     const SplLogFont *SelectedLogFont() const;
+    // False while ordinary records stand in for extended ones that were drawn instead.
+    bool DrawsOrdinaryRecords() const;
     // Draws one character with its cell's top-left corner at a logical point.
     void TextOutChar(const QPointF &origin, QChar c, int flags);
     quint32 TextColor() const { return m_state.textColor; }
@@ -60,6 +66,7 @@ private:
         enum Kind { None, Pen, Brush, Font } kind = None;
         QPen pen;
         QBrush brush;
+        QImage monoPattern; // drawn in the text and back colours in force when it fills
         SplLogFont font;
     };
     struct State
@@ -70,6 +77,7 @@ private:
         QTransform world;
         QPen pen = QPen(Qt::black, 0);
         QBrush brush = QBrush(Qt::white);
+        QImage monoPattern;
         SplLogFont font;
         bool hasFont = false;
         quint32 textColor = 0;
@@ -78,13 +86,21 @@ private:
         quint32 textAlign = 0;
         int fillMode = 1;
         int rop2 = 13;
+        // Shrunk bitmaps keep their dark pixels unless a record asks otherwise.
+        int stretchMode = 1;
+        bool clockwise = false;
         QPointF curPos;
     };
 
     void ApplyTransform();
     void ApplyRop();
+    // The selected brush as it fills: patterns in device pixels, mono patterns in the text and back colours.
+    QBrush FillBrush() const;
+    // The brush of an object index, stock or created; false when there is none.
+    bool BrushOf(quint32 index, QBrush *brush) const;
     // The face at a pixel size (0: the size it was loaded with).
     QRawFont RawFont(const SplLogFont &font, double pixelSize = 0);
+    QRawFont FindRawFont(const SplLogFont &font, double pixelSize = 0);
     void SelectStock(quint32 index);
     void DrawShape(const QPainterPath &path, bool fill, bool stroke);
     void AddToPath(const QPainterPath &path);
@@ -93,6 +109,23 @@ private:
     bool Text(quint32 type, const char *r, qint64 size);
     bool ClipRegion(const char *r, qint64 size);
     bool Arcs(quint32 type, const char *r, qint64 size);
+    bool AngleArcRecord(const char *r, qint64 size);
+    bool PolyDrawRecord(quint32 type, const char *r, qint64 size);
+    bool PolyText(quint32 type, const char *r, qint64 size);
+    bool Regions(quint32 type, const char *r, qint64 size);
+    // Replaces the clip by its combination with a path in the current logical units.
+    void CombineClip(const QPainterPath &path, quint32 mode);
+    bool PathEdit(quint32 type);
+    bool AlphaOrTransparentBlit(quint32 type, const char *r, qint64 size);
+    bool MaskOrParallelogramBlit(quint32 type, const char *r, qint64 size);
+    bool DibToDevice(const char *r, qint64 size);
+    bool Gradient(const char *r, qint64 size);
+    bool PatternBrush(quint32 type, const char *r, qint64 size);
+    bool FloodFill(const char *r, qint64 size);
+    // A comment record: extended records inside it are played, others are notes.
+    bool Comment(const char *r, qint64 size);
+    // Draws a picture into a logical rectangle, shrunk the way the stretch mode says.
+    void DrawPicture(const QRectF &dest, const QImage &image, const QRectF &source);
 
     QPainter *m_painter;
     EmfHeader m_header;
@@ -109,4 +142,15 @@ private:
     std::map<quint32, int> m_skipped;
     // Fonts are drawn character by character: each face is loaded once per play.
     std::map<QByteArray, QRawFont> m_rawFonts;
+    struct RecentFont
+    {
+        char face[SplLogFont::FaceSize] = {};
+        qint32 weight = -1;
+        int italic = -1;
+        int eighths = -1;
+        QRawFont raw;
+    };
+    std::array<RecentFont, 4> m_recentFonts;
+    size_t m_nextRecent = 0;
+    std::unique_ptr<EmfPlusPlayer> m_plus;
 };

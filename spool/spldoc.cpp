@@ -23,6 +23,7 @@ void SplDoc::Clear()
         CSplPage::ErasePage(&page);
     m_pages.clear();
     fonts.Clear();
+    m_skipsLogged = false;
 }
 
 GdiEmf *SplDoc::GetPage(int index)
@@ -88,11 +89,26 @@ void SplDoc::Paint(QPainter *painter, const QRect *clip, const GMatrix &m, const
     GdiEmf *one = allPages ? nullptr : GetPage(pageIndex);
     if (one) {
         one->Player()->PlayPage(painter, clip, m, this, background, centringWidth, false);
+        LogSkippedRecords(*one);
     } else {
-        for (GdiEmf &page : m_pages)
+        for (GdiEmf &page : m_pages) {
             page.Player()->PlayPage(painter, clip, m, this, background, centringWidth, allPages);
+            LogSkippedRecords(page);
+        }
     }
     matrix = nullptr;
+}
+
+void SplDoc::LogSkippedRecords(const GdiEmf &page)
+{
+    const std::map<quint32, int> &skipped = page.Player()->SkippedRecords();
+    if (m_skipsLogged || skipped.empty())
+        return;
+    m_skipsLogged = true;
+    QStringList kinds;
+    for (const auto &kind : skipped)
+        kinds << QStringLiteral("%1: %2").arg(kind.first).arg(kind.second);
+    qWarning("Metafile records not drawn (record type: count): %s", qPrintable(kinds.join(QStringLiteral(", "))));
 }
 
 int SplDoc::WritePageAsEmf(int index, const QString &path)

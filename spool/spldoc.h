@@ -90,8 +90,11 @@ private:
     bool ReadSpoolNt(int jobId, const QString &folder);
     bool ReadSpool9x(int jobId, const QString &folder);
     void Report(long page);
+    void LogSkippedRecords(const GdiEmf &page);
 
     // A list, so that page handles keep pointing at their pages while others come and go.
     std::list<GdiEmf> m_pages;
     QString m_lastError;
+    // Record kinds a paint could not draw reach the message log once in a document's life.
+    bool m_skipsLogged = false;
 };

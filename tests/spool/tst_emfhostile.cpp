@@ -6,8 +6,11 @@
 #include "nolutestsupport.h"
 #include "spldoc.h"
 #include "splhelpers.h"
+#include "splspooler.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -18,6 +21,9 @@ private slots:
     void randomDamage();
     void truncatedLengths();
     void damagedDocumentFiles();
+    void extremeGeometry();
+    void knownHostileFiles_data();
+    void knownHostileFiles();
 };
 
 namespace {
@@ -50,6 +56,37 @@ QByteArray richPage()
     w.bitBlt(QRect(400, 400, 100, 1));
     w.moveTo(QPoint(1, 1));
     w.lineTo(QPoint(500, 500));
+    auto ints = [](std::initializer_list<qint32> values) {
+        QByteArray b;
+        for (qint32 v : values)
+            b += EmfWriter::le32(v);
+        return b;
+    };
+    const QByteArray bitmap = ints({40, 2, 2, 0x00200001, 0, 16, 0, 0, 0, 0}) + ints({-1, 0x7F00FF00, 0, 0x00FF0000});
+    const QByteArray region = ints({32, 1, 2, 32, 0, 0, 0, 0, 10, 10, 60, 40, 70, 10, 90, 90});
+    w.record(114, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({5, 5, 40, 40, 0x01800000, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0, 0, 0, 108, 40, 148, 16, 2, 2}) + bitmap);
+    w.record(116, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({5, 5, 40, 40, 0xFF00FF, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0, 0, 0, 108, 40, 148, 16, 2, 2}) + bitmap);
+    w.record(80, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({5, 5, 0, 0, 2, 2, 76, 40, 116, 16, 0, 0, 2}) + bitmap);
+    w.record(94, ints({9, 0, 32, 40, 72, 16}) + bitmap);
+    w.selectObject(9);
+    w.record(118, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({3, 1, 2, 10, 10, 0xFF00, 0, 90, 10, 0, 0xFF00, 50, 80, qint32(0xFF00FF00), 0, 0, 1, 2}));
+    w.record(118, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({2, 1, 0, 10, 10, 0xFF00, 0, 90, 90, 0, 0xFF00, 0, 1}));
+    w.record(71, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({region.size(), 9}) + region);
+    w.record(72, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({region.size(), 4, 3, 3}) + region);
+    w.record(73, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({region.size()}) + region);
+    w.record(75, ints({region.size(), 3}) + region);
+    w.record(26, ints({5, 5}));
+    w.record(56, EmfWriter::rect(QRect(0, 0, 9, 9)) + ints({3, 1, 1, 50, 50, 90, 10, 0x00810206}));
+    w.record(41, ints({100, 100, 40, 0, 0x43340000}));
+    w.record(53, ints({30, 30, 0, 1}));
+    const QByteArray path = ints({qint32(0xDBC01002), 3, 0x4000, 0x000A000A, 0x00140050, 0x00500014}) + QByteArray("\x00\x01\x81\x00", 4);
+    w.plusComment(EmfWriter::plusRecord(0x4001, 0, ints({qint32(0xDBC01002), 0, 96, 96}))
+                  + EmfWriter::plusRecord(0x4008, 0x0301, path)
+                  + EmfWriter::plusRecord(0x4008, 0x0102, ints({qint32(0xDBC01002), 0, qint32(0xFF00FF00)}))
+                  + EmfWriter::plusRecord(0x4014, 0x0001, ints({2}))
+                  + EmfWriter::plusRecord(0x402E, 0, ints({0x40000000, 0x40000000}))
+                  + EmfWriter::plusRecord(0x400A, 0xC000, ints({qint32(0xFF0000FF), 1, 0x00050005, 0x00140014}))
+                  + EmfWriter::plusRecord(0x4036, 0x8000 | 7, ints({qint32(0xFF000000), 1, 0, 2, 0x00420041, 0, 0, 0x41200000, 0})));
     return w.finish();
 }
 
@@ -129,6 +166,66 @@ void TestEmfHostile::damagedDocumentFiles()
         in.open(QIODevice::ReadOnly);
         SplDoc doc;
         doc.Serialize(&in, SplDoc::ReadFile);
+    }
+}
+
+// Coordinates at the ends of their range in drawing records: nothing is converted out of range.
+void TestEmfHostile::extremeGeometry()
+{
+    auto ints = [](std::initializer_list<qint32> values) {
+        QByteArray b;
+        for (qint32 v : values)
+            b += EmfWriter::le32(v);
+        return b;
+    };
+    const qint32 big = 0x7FFFFFFF, small = qint32(0x80000000);
+    const QByteArray bitmap = ints({40, 2, 2, 0x00200001, 0, 16, 0, 0, 0, 0}) + ints({0, 0, 0, 0});
+    const QByteArray region = ints({32, 1, 1, 16, 0, 0, 0, 0, small, small, big, big});
+    EmfWriter w;
+    w.record(81, EmfWriter::rect(QRect()) + ints({small, small, 0, 0, 2, 2, 80, 40, 120, 16, 0, 0x00CC0020, big, big}) + bitmap);
+    w.record(81, EmfWriter::rect(QRect()) + ints({0, 0, 0, 0, 2, 2, 80, 40, 120, 16, 0, 0x00CC0020, 1, 1}) + bitmap);
+    w.record(118, EmfWriter::rect(QRect()) + ints({3, 1, 2, small, small, 0, 0, big, 0, 0, 0, 0, big, 0, 0, 0, 1, 2}));
+    w.record(72, EmfWriter::rect(QRect()) + ints({region.size(), qint32(0x80000004), big, big}) + region);
+    w.record(75, ints({region.size(), 2}) + region);
+    w.record(26, ints({big, big}));
+    w.record(53, ints({big, small, 0, 0}));
+    w.record(41, ints({big, small, qint32(0xFFFFFFFF), 0x7F7FFFFF, 0x7F7FFFFF}));
+    exercise(w.finish());
+}
+
+void TestEmfHostile::knownHostileFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir folder(QStringLiteral(SOURCE_DIR "/data/hostile"));
+    const QStringList names = folder.entryList({QStringLiteral("spool_*")}, QDir::Files, QDir::Name);
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+// Files that once made the player read freed memory, loop for ever or convert out-of-range numbers:
+// each is played as far as it is sound, and ends.
+void TestEmfHostile::knownHostileFiles()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (QFileInfo(path).fileName().startsWith(QLatin1String("spool_spooljob"))) {
+        NoluTest::TestFolder root;
+        SplSpooler::SetSpoolRoot(root.path());
+        QVERIFY(!root.write(QStringLiteral("Printer/00001.spl"), bytes).isEmpty());
+        SplDoc doc;
+        doc.ReadSpoolJob(0, "Printer");
+        doc.LayoutPages();
+        QImage image(207, 292, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        GMatrix m;
+        m.Scale(207.0 / 21000.0);
+        doc.Paint(&painter, nullptr, m, nullptr, 0, true, 0);
+        SplSpooler::SetSpoolRoot(QString());
+    } else {
+        exercise(bytes);
     }
 }
 

@@ -253,3 +253,15 @@ void EmfWriter::polygon16(const QVector<QPoint> &points)
         p += le16(qint16(pt.x())) + le16(qint16(pt.y()));
     record(86, p);
 }
+
+QByteArray EmfWriter::plusRecord(quint16 type, quint16 flags, QByteArray data)
+{
+    while (data.size() % 4)
+        data.append('\0');
+    return le16(qint16(type)) + le16(qint16(flags)) + le32(12 + data.size()) + le32(data.size()) + data;
+}
+
+void EmfWriter::plusComment(const QByteArray &records)
+{
+    record(70, le32(4 + records.size()) + le32(0x2B464D45) + records);
+}

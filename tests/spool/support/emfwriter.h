@@ -60,6 +60,9 @@ public:
     void bitBlt(const QRect &r, quint32 rop = 0x00F00021);
     void polyline16(const QVector<QPoint> &points);
     void polygon16(const QVector<QPoint> &points);
+    // Extended records: one record, and a comment that carries records.
+    static QByteArray plusRecord(quint16 type, quint16 flags, QByteArray data);
+    void plusComment(const QByteArray &records);
 
 private:
     QSize m_devicePixels;
