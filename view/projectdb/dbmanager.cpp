@@ -33,8 +33,6 @@ namespace {
 
 const char CreateText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot create %1 table.\n\nFirebird info:\n%2\n%3");
 const char ClearText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3");
-// Columns holding passwords.
-const QStringList SecretColumns{QStringLiteral("pass"), QStringLiteral("userpassword")};
 // Firebird 3 names are at most 31 characters.
 const int MaxIdentifierLength = 31;
 
@@ -645,55 +643,14 @@ bool DBManager::CheckTextLengths(const QString &table, const QStringList &column
                                  QString &error)
 {
     QSqlDatabase database = QSqlDatabase::database();
-    // The driver cuts over-long texts without a word; a text that does not fit is an error here.
-    // Column sizes count characters, not bytes.
-    for (int column = 0; column < columns.size(); ++column) {
-        int length = -2;
-        for (const QVariant &value : values.at(column)) {
-            if (value.type() != QVariant::String)
-                continue;
-            if (length == -2)
-                length = FB_GetCharacterFieldLength(database, table, columns.at(column).toUpper());
-            if (length >= 0 && value.toString().size() > length) {
-                // The start of the text helps to find it, unless it is a password: scrambled or
-                // not, it never goes into a message.
-                const bool secret = SecretColumns.contains(columns.at(column), Qt::CaseInsensitive);
-                error = tr("Cannot fill %1 table.\n\nFirebird info:\n%2\n%3")
-                            .arg(table, tr("The text of column %1 is longer than %2 characters.")
-                                            .arg(columns.at(column))
-                                            .arg(length),
-                                 secret ? QString() : value.toString().left(80));
-                return false;
-            }
-        }
-    }
-    return true;
+    return DBManagerThread::CheckTextLengths(database, table, columns, values, error);
 }
 
 bool DBManager::insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &values,
                            QString &error)
 {
-    if (values.isEmpty() || values.first().isEmpty())
-        return true;
-    if (!CheckTextLengths(table, columns, values, error))
-        return false;
     QSqlDatabase database = QSqlDatabase::database();
-    QStringList marks;
-    for (int column = 0; column < columns.size(); ++column)
-        marks << QStringLiteral("?");
-    QSqlQuery query(database);
-    const bool prepared = query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                            .arg(table, columns.join(QStringLiteral(", ")),
-                                                 marks.join(QStringLiteral(", "))));
-    if (prepared) {
-        for (const QVariantList &column : values)
-            query.addBindValue(column);
-    }
-    if (!prepared || !query.execBatch()) {
-        error = DBManagerThread::FillMessage(table, query);
-        return false;
-    }
-    return true;
+    return DBManagerThread::InsertRows(database, table, columns, values, error);
 }
 
 bool DBManager::insertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &values)

@@ -120,6 +120,7 @@ public:
     bool LoadFontTemplatesCustom(QMap<int, ItemFontInfo> &fonts);
     bool SaveProjectFontTemplates(const QMap<QString, ItemFontInfo> *templates);
     bool SaveProjectFontTemplatesCustom(const TotalInfo &total);
+    bool SaveProjectFontTemplatesCustom(const QMap<int, ItemFontInfo> &fonts);
     const QMap<QString, ItemFontInfo> &LocalFontTemplates() const { return localFontTemplates; }
     bool LoadGeoData(QMap<int, GeoData> &byId, QMap<QUuid, GeoData> &byUuid);
     bool SaveGeoData(class QSqlQuery &query, const NodeFileInfo &file);
@@ -310,7 +311,8 @@ public:
     bool LoadDistricts(QMap<int, District> &districts, QMap<int, DistrictAreas> &areas, bool oldLayout);
     bool SaveDistricts(const QMap<int, District> *districts, const QMap<int, DistrictAreas> *areas, bool oldLayout);
     bool LoadShapes(QMap<QString, ShapeTopic> &topics);
-    bool SaveShapes(const QMap<QString, ShapeTopic> *topics);
+    // Gives the topics and actions the numbers of their rows.
+    bool SaveShapes(QMap<QString, ShapeTopic> *topics);
     bool LoadScaleData();
     bool SaveScaleData(const QMap<int, QMap<QString, QList<PointF>>> *scale);
     bool LoadLotData(ProjectLots &projectLots);

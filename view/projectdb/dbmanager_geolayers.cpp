@@ -311,37 +311,6 @@ bool DBManager::SaveScaleData(const QMap<int, QMap<QString, QList<PointF>>> *sca
                       {"ID", "Scale", "PageName", "P1X", "P1Y", "P2X", "P2Y", "P3X", "P3Y", "P4X", "P4Y"}, values);
 }
 
-bool DBManager::LoadLotData(ProjectLots &projectLots)
-{
-    projectLots.clear();
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from LOTS"))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("LOTS"), query));
-        return false;
-    }
-    while (query.next()) {
-        MeasureObject lot(1, 2);
-        lot.LoadLotFromBuffer(query.value(1).toByteArray());
-        projectLots.append(lot);
-    }
-    return true;
-}
-
-bool DBManager::SaveLotData(const ProjectLots *projectLots)
-{
-    if (!projectLots || projectLots->isEmpty())
-        return true;
-    QList<QVariantList> values{{}, {}};
-    for (int index = 0; index < projectLots->size(); ++index) {
-        QByteArray bytes;
-        projectLots->at(index).SaveLotToBuffer(bytes);
-        values[0] << index + 1;
-        values[1] << bytes;
-    }
-    return insertRows(QStringLiteral("LOTS"), {"ID", "LotData"}, values);
-}
-
 bool DBManager::SaveLots(const ProjectLots *projectLots, const QString &path, bool newDatabase)
 {
     const bool saved = writeFile(path, false, [&](QSqlDatabase &database) {

@@ -22,6 +22,8 @@ namespace {
 const int CopyBatchRows = 1000;
 // Firebird refuses long IN lists; deletions go in parts of this size.
 const int MaxIdsPerStatement = 900;
+// Passwords, scrambled or not, never go into a message.
+const QStringList SecretColumns{QStringLiteral("pass"), QStringLiteral("userpassword")};
 
 QString tableMessage(const char *text, const QString &table, const QString &driverText, const QString &databaseText)
 {
@@ -173,6 +175,35 @@ bool recreateTable(QSqlDatabase &source, QSqlDatabase &target, const QString &ta
     return true;
 }
 
+// The font table of older databases; an icon colour that is not stored is derived from the old icon
+// number.
+bool readFontInfo(QSqlDatabase &database, QMap<int, ItemFontInfo> &fonts, QString &error)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select * from FONT_INFO"))) {
+        error = DBManagerThread::LoadMessage(QStringLiteral("FONT_INFO"), query);
+        return false;
+    }
+    while (query.next()) {
+        ItemFontInfo font;
+        font.FontFamily = query.value(1).toString().trimmed();
+        font.FontTemplate = query.value(2).toString().trimmed();
+        font.FontSize = query.value(3).toInt();
+        font.FontIcon = query.value(4).toInt();
+        font.FontBold = query.value(5).toInt() != 0;
+        font.FontItalic = query.value(6).toInt() != 0;
+        font.FontColor = query.value(7).toString().trimmed();
+        font.FontStandard = query.value(8).toInt() != 0;
+        if (query.isNull(9))
+            font.ConvertOldIcon();
+        else
+            font.FontIconColor = query.value(9).toString().trimmed();
+        fonts[query.value(0).toInt()] = font;
+    }
+    return true;
+}
+
 } // namespace
 
 DBManagerThread::DBManagerThread(QObject *parent)
@@ -271,6 +302,71 @@ QString DBManagerThread::FillMessage(const QString &table, const QSqlQuery &quer
 QString DBManagerThread::CreateMessage(const QString &table, const QString &driverText, const QString &databaseText)
 {
     return tableMessage(CreateText, table, driverText, databaseText);
+}
+
+bool DBManagerThread::ReadFontInfo(QMap<int, ItemFontInfo> *fonts)
+{
+    if (!fonts)
+        return true;
+    QSqlDatabase database = tableDatabase();
+    return readFontInfo(database, *fonts, errorText);
+}
+
+QSqlDatabase DBManagerThread::tableDatabase() const
+{
+    return db.isValid() ? db : QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+}
+
+bool DBManagerThread::CheckTextLengths(QSqlDatabase &database, const QString &table, const QStringList &columns,
+                                       const QList<QVariantList> &values, QString &error)
+{
+    // The driver cuts over-long texts without a word; a text that does not fit is an error here.
+    // Column sizes count characters, not bytes.
+    for (int column = 0; column < columns.size(); ++column) {
+        int length = -2;
+        for (const QVariant &value : values.at(column)) {
+            if (value.type() != QVariant::String)
+                continue;
+            if (length == -2)
+                length = FB_GetCharacterFieldLength(database, table, columns.at(column).toUpper());
+            if (length >= 0 && value.toString().size() > length) {
+                // The start of the text helps to find it, unless it is a password.
+                const bool secret = SecretColumns.contains(columns.at(column), Qt::CaseInsensitive);
+                const QString reason = QCoreApplication::translate("DBManager",
+                                                                   "The text of column %1 is longer than %2 characters.")
+                                           .arg(columns.at(column))
+                                           .arg(length);
+                error = tableMessage(FillText, table, reason, secret ? QString() : value.toString().left(80));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool DBManagerThread::InsertRows(QSqlDatabase &database, const QString &table, const QStringList &columns,
+                                 const QList<QVariantList> &values, QString &error)
+{
+    if (values.isEmpty() || values.first().isEmpty())
+        return true;
+    if (!CheckTextLengths(database, table, columns, values, error))
+        return false;
+    QStringList marks;
+    for (int column = 0; column < columns.size(); ++column)
+        marks << QStringLiteral("?");
+    QSqlQuery query(database);
+    const bool prepared = query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                            .arg(table, columns.join(QStringLiteral(", ")),
+                                                 marks.join(QStringLiteral(", "))));
+    if (prepared) {
+        for (const QVariantList &column : values)
+            query.addBindValue(column);
+    }
+    if (!prepared || !query.execBatch()) {
+        error = FillMessage(table, query);
+        return false;
+    }
+    return true;
 }
 
 QStringList DBManagerThread::UserTables(QSqlDatabase &database, QString &error)
@@ -538,28 +634,23 @@ bool DBManagerThread::migrateFontInfo(QSqlDatabase &database)
         while (query.next())
             templates.insert(query.value(0).toString().trimmed());
     }
+    QMap<int, ItemFontInfo> fonts;
+    if (!readFontInfo(database, fonts, errorText))
+        return false;
     if (!database.transaction()) {
         errorText = updateMessage(QStringLiteral("FONT_INFO"), database.lastError());
         return false;
     }
-    QSqlQuery fonts(database);
-    fonts.setForwardOnly(true);
-    if (!fonts.exec(QStringLiteral("select * from FONT_INFO"))) {
-        errorText = LoadMessage(QStringLiteral("FONT_INFO"), fonts);
-        database.rollback();
-        return false;
-    }
     const QStringList itemTables{QStringLiteral("NODE"), QStringLiteral("PARTICIPANT"), QStringLiteral("GALLERY"),
                                  QStringLiteral("PROG_TABLE")};
-    while (fonts.next()) {
-        const int id = fonts.value(0).toInt();
-        const QString templateName = fonts.value(2).toString().trimmed();
+    for (auto font = fonts.cbegin(); font != fonts.cend(); ++font) {
+        const QString &templateName = font->FontTemplate;
         if (!templateName.isEmpty() && templates.contains(templateName)) {
             for (const QString &table : itemTables) {
                 QSqlQuery update(database);
                 update.prepare(QStringLiteral("UPDATE %1 SET Template = ? WHERE ID = ?").arg(table));
                 update.addBindValue(templateName);
-                update.addBindValue(id);
+                update.addBindValue(font.key());
                 if (!update.exec()) {
                     errorText = FillMessage(table, update);
                     database.rollback();
@@ -572,22 +663,21 @@ bool DBManagerThread::migrateFontInfo(QSqlDatabase &database)
         insert.prepare(QStringLiteral("UPDATE OR INSERT INTO FONT_TEMPLATES_CUSTOM (ID, Font_Family, Font_Size, Icon, "
                                       "IsBold, IsItalic, Font_Color, Determine, Icon_Color, IsUnderline, IsStrikeOut) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"));
-        insert.addBindValue(id);
-        insert.addBindValue(fonts.value(1).toString().trimmed());
-        insert.addBindValue(fonts.value(3).toInt());
-        insert.addBindValue(fonts.value(4).toInt());
-        insert.addBindValue(fonts.value(5).toInt());
-        insert.addBindValue(fonts.value(6).toInt());
-        insert.addBindValue(fonts.value(7).toString().trimmed());
-        insert.addBindValue(fonts.value(8).toInt());
-        insert.addBindValue(fonts.value(9).isNull() ? QVariant(QVariant::String) : fonts.value(9).toString().trimmed());
+        insert.addBindValue(font.key());
+        insert.addBindValue(font->FontFamily);
+        insert.addBindValue(font->FontSize);
+        insert.addBindValue(font->FontIcon);
+        insert.addBindValue(int(font->FontBold));
+        insert.addBindValue(int(font->FontItalic));
+        insert.addBindValue(font->FontColor);
+        insert.addBindValue(int(font->FontStandard));
+        insert.addBindValue(font->FontIconColor);
         if (!insert.exec()) {
             errorText = FillMessage(QStringLiteral("FONT_TEMPLATES_CUSTOM"), insert);
             database.rollback();
             return false;
         }
     }
-    fonts.clear();
     if (!database.commit()) {
         errorText = updateMessage(QStringLiteral("FONT_INFO"), database.lastError());
         database.rollback();

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "dbupdatecommand.h"
+#include "district.h"
+#include "districtareas.h"
 #include "itemfontinfo.h"
+#include "measureobject.h"
 #include "nolu_view_global.h"
+#include "pointf.h"
+#include "shapetopic.h"
+#include "totalinfo.h"
 #include "usersinfo.h"
 
 #include <QList>
@@ -11,6 +17,8 @@
 #include <QString>
 #include <QThread>
 #include <QUuid>
+#include <QVariant>
+#include <QVariantList>
 
 class QSqlQuery;
 struct ProjectInfo;
@@ -65,6 +73,41 @@ public:
     // not installed becomes the standard one.
     bool ReadFontTemplates(QMap<QString, ItemFontInfo> &templates, QString &error);
     bool ReadFontTemplatesCustom(QMap<int, ItemFontInfo> &fonts, QString &error);
+    // The font table of older databases, by item ID; the message of a failure goes to ErrorText.
+    bool ReadFontInfo(QMap<int, ItemFontInfo> *fonts);
+    bool WriteFontTemplates(const QMap<QString, ItemFontInfo> &templates, QString &error);
+    bool WriteFontTemplatesCustom(const QMap<int, ItemFontInfo> &fonts, QString &error);
+    // Writes the fonts of the items that use no template, by item ID.
+    bool CollectCustomFonts(const TotalInfo &total, QString &error);
+
+    // Boundaries of an area table's owners, outer ones and holes, by owner number.
+    bool ReadAreaPolygons(const QString &table, QMap<int, QList<QList<PointF>>> &outer,
+                          QMap<int, QList<QList<PointF>>> &holes, QString *error);
+    // The old layout has neither the community area map of a district nor the identifier of a piece.
+    bool ReadDistricts(QMap<int, District> &districts, QMap<int, DistrictAreas> &areas, bool oldLayout,
+                       QString &error);
+    bool ReadDistrictPieces(QMap<int, DistrictAreas> &areas, bool oldLayout, QString &error);
+    bool WriteDistricts(const QMap<int, District> *districts, const QMap<int, DistrictAreas> *areas, bool oldLayout,
+                        QString &error);
+    bool WriteDistrictPieces(const QMap<int, DistrictAreas> *areas, bool oldLayout, QString &error);
+    // The topic map is touched only once everything below it was read.
+    bool ReadShapeTopics(QMap<QString, ShapeTopic> &topics, QString &error);
+    bool ReadShapeImportActions(QMap<int, QMap<QString, ShapeImportAction>> &actions, QString &error);
+    bool ReadShapes(QMap<int, QList<Shape>> &shapes, QString &error);
+    bool ReadShapeProps(QMap<int, QMap<QString, QVariant>> &properties, QString &error);
+    // The topics and actions keep the numbers of their rows, which the rows below them refer to.
+    bool WriteShapeTopics(QMap<QString, ShapeTopic> *topics, QString &error);
+    bool WriteShapeImportActions(QMap<QString, ShapeTopic> *topics, QString &error);
+    bool WriteShapes(const QMap<QString, ShapeTopic> *topics, QString &error);
+    bool ReadLots(ProjectLots &lots, QString &error);
+    bool WriteLots(const ProjectLots *lots, QString &error);
+
+    // Every text against the size of its column, before anything is bound.
+    static bool CheckTextLengths(QSqlDatabase &database, const QString &table, const QStringList &columns,
+                                 const QList<QVariantList> &values, QString &error);
+    // One prepared INSERT of whole columns as one batch; texts are checked against their column.
+    static bool InsertRows(QSqlDatabase &database, const QString &table, const QStringList &columns,
+                           const QList<QVariantList> &values, QString &error);
 
     static QString LoadMessage(const QString &table, const QSqlQuery &query);
     static QString FillMessage(const QString &table, const QSqlQuery &query);
@@ -77,6 +120,9 @@ protected:
     void run() override;
 
 private:
+    // The database opened last; without one, the application's default connection, on which the
+    // manager reads and writes its other tables.
+    QSqlDatabase tableDatabase() const;
     bool runUpdate(QSqlDatabase &database);
     bool runMigrationSteps(QSqlDatabase &database);
     bool migrateFontInfo(QSqlDatabase &database);

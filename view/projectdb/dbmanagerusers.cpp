@@ -300,7 +300,7 @@ void DBManager::SaveLocalFontTemplates()
 
 bool DBManagerThread::ReadFontTemplates(QMap<QString, ItemFontInfo> &templates, QString &error)
 {
-    QSqlQuery query(db);
+    QSqlQuery query(tableDatabase());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select * from FONT_TEMPLATES"))) {
         error = LoadMessage(QStringLiteral("FONT_TEMPLATES"), query);
@@ -317,7 +317,7 @@ bool DBManagerThread::ReadFontTemplates(QMap<QString, ItemFontInfo> &templates, 
 
 bool DBManagerThread::ReadFontTemplatesCustom(QMap<int, ItemFontInfo> &fonts, QString &error)
 {
-    QSqlQuery query(db);
+    QSqlQuery query(tableDatabase());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("select * from FONT_TEMPLATES_CUSTOM"))) {
         error = LoadMessage(QStringLiteral("FONT_TEMPLATES_CUSTOM"), query);
@@ -347,34 +347,66 @@ bool DBManager::LoadFontTemplatesCustom(QMap<int, ItemFontInfo> &fonts)
     return false;
 }
 
-bool DBManager::SaveProjectFontTemplates(const QMap<QString, ItemFontInfo> *templates)
+bool DBManagerThread::WriteFontTemplates(const QMap<QString, ItemFontInfo> &templates, QString &error)
 {
-    if (!templates)
-        return true;
     QList<QVariantList> values{{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     int id = 0;
-    for (const ItemFontInfo &font : *templates)
+    for (const ItemFontInfo &font : templates)
         appendFontValues(values, id++, font, true);
-    return insertRows(QStringLiteral("FONT_TEMPLATES"),
+    QSqlDatabase database = tableDatabase();
+    return InsertRows(database, QStringLiteral("FONT_TEMPLATES"),
                       {"ID", "Font_Family", "Template", "Font_Size", "Icon", "IsBold", "IsItalic", "Font_Color",
                        "Determine", "Icon_Color", "IsUnderline", "IsStrikeOut"},
-                      values);
+                      values, error);
 }
 
-bool DBManager::SaveProjectFontTemplatesCustom(const TotalInfo &total)
+bool DBManagerThread::WriteFontTemplatesCustom(const QMap<int, ItemFontInfo> &fonts, QString &error)
+{
+    QList<QVariantList> values{{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
+        appendFontValues(values, it.key(), it.value(), false);
+    QSqlDatabase database = tableDatabase();
+    return InsertRows(database, QStringLiteral("FONT_TEMPLATES_CUSTOM"),
+                      {"ID", "Font_Family", "Font_Size", "Icon", "IsBold", "IsItalic", "Font_Color", "Determine",
+                       "Icon_Color", "IsUnderline", "IsStrikeOut"},
+                      values, error);
+}
+
+bool DBManagerThread::CollectCustomFonts(const TotalInfo &total, QString &error)
 {
     QMap<int, ItemFontInfo> fonts;
     visitItems(total, [&](const ItemInfo *item) {
         if (item->FontInfo.FontTemplate.isEmpty())
             fonts[item->ID] = item->FontInfo;
     });
-    QList<QVariantList> values{{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
-        appendFontValues(values, it.key(), it.value(), false);
-    return insertRows(QStringLiteral("FONT_TEMPLATES_CUSTOM"),
-                      {"ID", "Font_Family", "Font_Size", "Icon", "IsBold", "IsItalic", "Font_Color", "Determine",
-                       "Icon_Color", "IsUnderline", "IsStrikeOut"},
-                      values);
+    return WriteFontTemplatesCustom(fonts, error);
+}
+
+bool DBManager::SaveProjectFontTemplates(const QMap<QString, ItemFontInfo> *templates)
+{
+    QString error;
+    if (!templates || worker.WriteFontTemplates(*templates, error))
+        return true;
+    ReportError(errorTitle, error);
+    return false;
+}
+
+bool DBManager::SaveProjectFontTemplatesCustom(const TotalInfo &total)
+{
+    QString error;
+    if (worker.CollectCustomFonts(total, error))
+        return true;
+    ReportError(errorTitle, error);
+    return false;
+}
+
+bool DBManager::SaveProjectFontTemplatesCustom(const QMap<int, ItemFontInfo> &fonts)
+{
+    QString error;
+    if (worker.WriteFontTemplatesCustom(fonts, error))
+        return true;
+    ReportError(errorTitle, error);
+    return false;
 }
 
 bool DBManager::LoadCategories(QStringList &list, bool report)

@@ -577,6 +577,7 @@ void TestDBManagerGeo::projectSavedOpenedAndSavedAgain()
     shape.outlines = {square(2)};
     shape.id = 3;
     topics["T"].actions["import"].shapes << shape;
+    topics["U"].actions["later"];
     QMap<int, QMap<QString, QList<PointF>>> scale;
     scale[1]["page"] = points(2);
     RoadObjects roads;
@@ -600,6 +601,11 @@ void TestDBManagerGeo::projectSavedOpenedAndSavedAgain()
     QTreeWidgetItem root(1001);
     DBManager manager(nullptr, nullptr, &m_error);
     QVERIFY2(manager.SaveProject("Saving", total, &root, m_path, false, false), qPrintable(m_error));
+    // The save numbers the topics and their actions as their rows.
+    QCOMPARE(topics["T"].number, 0);
+    QCOMPARE(topics["U"].number, 1);
+    QCOMPARE(topics["T"].actions["import"].number, 0);
+    QCOMPARE(topics["U"].actions["later"].number, 1);
     ProjectInfo info;
     QVERIFY2(manager.OpenProject(eumSilent, info, m_path, "Title", false, false, nullptr, false, nullptr),
              qPrintable(m_error));
@@ -613,6 +619,9 @@ void TestDBManagerGeo::projectSavedOpenedAndSavedAgain()
     // Pieces and shapes are numbered over the whole project after the load.
     QCOMPARE(loaded.districtAreas->value(7).pieces.value(1).last().id, 2);
     QCOMPARE(loaded.shapeTopics->value("T").actions.value("import").shapes.first().id, 1);
+    QCOMPARE(loaded.shapeTopics->value("U").number, 1);
+    QCOMPARE(loaded.shapeTopics->value("U").actions.value("later").number, 1);
+    QCOMPARE(loaded.shapeTopics->value("T").actions.value("import").number, 0);
 
     // Saving what was loaded replaces the rows instead of adding to them.
     loaded.districtsOn = loaded.shapesOn = true;

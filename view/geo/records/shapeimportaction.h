@@ -25,6 +25,9 @@ public:
     QList<Shape> shapes;
     // The import record's id; not streamed.
     qint32 importId = -1;
+    // The ID of the action's row in the project database, given by the save and read by the open;
+    // not streamed.
+    qint32 number = 1;
 };
 
 NOLU_VIEW_EXPORT QDataStream &operator<<(QDataStream &stream, const ShapeImportAction &action);

@@ -22,6 +22,9 @@ public:
     QUuid uuid;
     // Keyed by the import action's description.
     QMap<QString, ShapeImportAction> actions;
+    // The ID of the topic's row in the project database, given by the save and read by the open;
+    // not streamed.
+    qint32 number = 1;
 };
 
 // Numbers every shape 1, 2, 3, ... by topic name, action key and list order; run after each load.
