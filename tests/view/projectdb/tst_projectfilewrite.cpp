@@ -311,7 +311,10 @@ void TestProjectFileWrite::byteCopyOfADeadWriterIsPutBack()
     original.close();
 
     ProjectFileWrite::RecoverLeftovers(path);
-    QCOMPARE(leftovers(path), (QStringList{running, elsewhere}));
+    // The listing is sorted by name, and the order of the two names depends on the process ids.
+    QStringList kept{running, elsewhere};
+    kept.sort();
+    QCOMPARE(leftovers(path), kept);
     QVERIFY(original.open(QIODevice::ReadOnly));
     QVERIFY(original.readAll() == bytes);
 }
