@@ -53,7 +53,8 @@ QImage TiffReader::Read(const QString &path, QString *error)
         return QImage();
     }
     if (width > MaxSide || height > MaxSide || uint64_t(width) * height > MaxPixels) {
-        *error = QStringLiteral("the TIFF image is too large");
+        // Reported as the kit reports every allocation it cannot make.
+        *error = QStringLiteral("Not enough memory!");
         return QImage();
     }
     QImage image(int(width), int(height), QImage::Format_ARGB32);

@@ -260,23 +260,25 @@ QString readViewRecords(const QByteArray &bytes)
 
 // --- JSON
 
+// The first byte names the kind of file as JsonFormat numbers them; the rest is the file.
 QString readJson(const QByteArray &bytes)
 {
-    QString error;
-    for (JsonFormat format : {JsonFormat::Json, JsonFormat::Compressed, JsonFormat::Bson}) {
-        QByteArray copy = bytes;
-        QBuffer in(&copy);
-        in.open(QIODevice::ReadOnly);
-        QJsonDocument document;
-        if (!ReadJsonFromDevice(in, format, document)) {
-            error = QStringLiteral("refused");
-            continue;
-        }
+    if (bytes.isEmpty())
+        return QStringLiteral("empty");
+    const JsonFormat format = JsonFormat(bytes.at(0));
+    QByteArray file = bytes.mid(1);
+    QBuffer in(&file);
+    in.open(QIODevice::ReadOnly);
+    QJsonDocument document;
+    if (!ReadJsonFromDevice(in, format, document))
+        return QStringLiteral("refused");
+    // Written again in every kind, as the program converts files.
+    for (JsonFormat kind : {JsonFormat::Json, JsonFormat::Compressed, JsonFormat::Bson}) {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        WriteJsonToDevice(out, format, document);
+        WriteJsonToDevice(out, kind, document);
     }
-    return error;
+    return QString();
 }
 
 // --- workbooks
