@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,6 +26,7 @@ private slots:
     void replay_data();
     void replay();
     void everyReaderHasAName();
+    void everyFileIsReplayed();
 };
 
 void TestHostileInputs::replay_data()
@@ -32,11 +35,19 @@ void TestHostileInputs::replay_data()
     const QDir folder(QStringLiteral(HOSTILE_INPUTS_DIR));
     if (!folder.exists())
         QSKIP("The folder of damaged files is not beside the checkout.");
-    const QStringList files = folder.entryList(QDir::Files, QDir::Name);
-    for (const QString &name : files) {
-        if (name != QLatin1String("README.md"))
-            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    // ctest runs the readers side by side, one of them per run, named in NOLU_HOSTILE_READER.
+    const QString only = qEnvironmentVariable("NOLU_HOSTILE_READER");
+    QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    files.removeAll(QStringLiteral("README.md"));
+    if (!only.isEmpty()) {
+        files.erase(std::remove_if(files.begin(), files.end(),
+                                   [&only](const QString &name) { return HostileReaders::ReaderOf(name) != only; }),
+                    files.end());
     }
+    if (files.isEmpty())
+        QSKIP("No damaged files for this run.");
+    for (const QString &name : qAsConst(files))
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
 }
 
 void TestHostileInputs::replay()
@@ -60,6 +71,19 @@ void TestHostileInputs::everyReaderHasAName()
         QVERIFY2(names.contains(QLatin1String(name)), name);
     QCOMPARE(HostileReaders::ReaderOf(QStringLiteral("xlsx_cells-far-column.xlsx")), QStringLiteral("xlsx_cells"));
     QCOMPARE(HostileReaders::ReaderOf(QStringLiteral("xlsx_other-file")), QString());
+}
+
+void TestHostileInputs::everyFileIsReplayed()
+{
+    // Each reader's files run as a test of their own; a file for a reader without one would be left out.
+    const QStringList replayed = QStringLiteral(HOSTILE_REPLAYS).split(QLatin1Char(','));
+    const QDir folder(QStringLiteral(HOSTILE_INPUTS_DIR));
+    if (!folder.exists())
+        QSKIP("The folder of damaged files is not beside the checkout.");
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        if (name != QLatin1String("README.md"))
+            QVERIFY2(replayed.contains(HostileReaders::ReaderOf(name)), qPrintable(name));
+    }
 }
 
 int main(int argc, char *argv[])
