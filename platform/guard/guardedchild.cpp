@@ -37,9 +37,11 @@ qint64 dataBytes()
                            int timeoutMs)
 {
     // A fault in the library ends the child at once: handlers the parent installed (crash
-    // reporters that start a debugger, sanitizers) belong to the parent.
-    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    // reporters that start a debugger, sanitizers) belong to the parent. A parent that stopped
+    // reading makes the write fail instead.
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXCPU})
         signal(fault, SIG_DFL);
+    signal(SIGPIPE, SIG_IGN);
     const rlimit memory{dataLimit, dataLimit};
     setrlimit(RLIMIT_DATA, &memory);
     // Processor time as a second stop, should the parent's clock not reach the child.
