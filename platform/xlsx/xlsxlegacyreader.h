@@ -19,7 +19,7 @@ public:
     QString errorMessage() const { return m_error; }
 
 private:
-    Format *dateFormat(int cellType);
+    Format *dateFormat(int numFormat);
 
     Book &m_book;
     QHash<int, Format *> m_dateFormats; // by built-in number format

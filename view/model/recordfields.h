@@ -3,6 +3,7 @@
 #include "founddistrictpiece.h"
 #include "geostreamlist.h"
 #include "pointf.h"
+#include "streamvalues.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -129,7 +130,13 @@ void read(QDataStream &stream, QMultiMap<K, V> &map)
 template <typename T>
 void read(QDataStream &stream, T &value)
 {
-    if (stream.status() == QDataStream::Ok)
+    if (stream.status() != QDataStream::Ok)
+        return;
+    // Qt's own readers of these trust the counts they are given.
+    if constexpr (std::is_same_v<T, QStringList> || std::is_same_v<T, QFont> || std::is_same_v<T, QDateTime>
+                  || std::is_same_v<T, QVariant>)
+        StreamValues::read(stream, value);
+    else
         stream >> value;
 }
 
