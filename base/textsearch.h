@@ -49,7 +49,7 @@ private:
     bool m_parsed = false;
     QList<CharRect> m_charRects;
     QMap<int, int> m_indexMap;
-    QpfHelper *m_pageHelper = nullptr; // not owned: kept for the page document's owner
+    [[maybe_unused]] QpfHelper *m_pageHelper = nullptr; // not owned: kept for the page document's owner
     int m_searchPos = -1;
     bool m_searchEnabled;
     int m_page;

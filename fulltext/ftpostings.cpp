@@ -1,5 +1,7 @@
 #include "ftpostings.h"
 
+#include <algorithm>
+
 namespace {
 
 void writeVarint(std::string &out, uint64_t value)
@@ -26,4 +28,31 @@ void FtPostings::AppendGroup(std::string &encoded, uint32_t fileId, const std::v
     writeVarint(encoded, spots.size());
     writeVarint(encoded, deltas.size());
     encoded += deltas;
+}
+
+void FtPostings::AppendPagesInOrder(const FtSpot *begin, const FtSpot *end, std::vector<int> &pages)
+{
+    if (begin == end)
+        return;
+    // Pages of one file span a small range, so counting them is cheaper than sorting the spots.
+    int low = SpotPage(*begin);
+    int high = low;
+    for (const FtSpot *p = begin; p != end; ++p) {
+        low = std::min(low, SpotPage(*p));
+        high = std::max(high, SpotPage(*p));
+    }
+    const size_t first = pages.size();
+    const int64_t span = int64_t(high) - int64_t(low);
+    if (span > (1 << 16)) {
+        for (const FtSpot *p = begin; p != end; ++p)
+            pages.push_back(SpotPage(*p));
+        std::sort(pages.begin() + long(first), pages.end());
+        return;
+    }
+    std::vector<size_t> counts(size_t(span) + 1, 0);
+    for (const FtSpot *p = begin; p != end; ++p)
+        ++counts[size_t(int64_t(SpotPage(*p)) - low)];
+    pages.reserve(first + size_t(end - begin));
+    for (size_t i = 0; i < counts.size(); ++i)
+        pages.insert(pages.end(), counts[i], low + int(i));
 }

@@ -13,6 +13,9 @@ inline FtSpot MakeSpot(uint32_t page, uint32_t position)
     return (FtSpot(page) << 32) | position;
 }
 
+// Pages are ints for the callers; a stored spot beyond the last one is damage.
+constexpr FtSpot MaxSpot = (FtSpot(INT32_MAX) << 32) | UINT32_MAX;
+
 inline int SpotPage(FtSpot spot)
 {
     return int(spot >> 32);
@@ -36,6 +39,9 @@ public:
     // Calls visit(fileId, spot) for every occurrence; false when the bytes are damaged.
     template <typename Visitor>
     static bool Decode(const std::string &encoded, Visitor visit);
+
+    // Appends the pages of a file's spots in ascending order, one entry per spot.
+    static void AppendPagesInOrder(const FtSpot *begin, const FtSpot *end, std::vector<int> &pages);
 
     static bool ReadVarint(const unsigned char *&p, const unsigned char *end, uint64_t &value)
     {
@@ -79,7 +85,7 @@ bool FtPostings::DecodeGroup(const unsigned char *p, const unsigned char *end, u
     FtSpot spot = 0;
     for (uint64_t i = 0; i < count; ++i) {
         uint64_t delta = 0;
-        if (!ReadVarint(p, end, delta))
+        if (!ReadVarint(p, end, delta) || delta > MaxSpot - spot)
             return false;
         spot += delta;
         visit(spot);

@@ -84,33 +84,6 @@ private:
     std::vector<FtSpot> m_data;
 };
 
-// The pages of a file's hits in ascending order, one entry per hit. Pages span a small range, so
-// counting them is cheaper than sorting the spots.
-void AppendPagesInOrder(const FtSpot *begin, const FtSpot *end, std::vector<int> &pages)
-{
-    if (begin == end)
-        return;
-    int low = SpotPage(*begin);
-    int high = low;
-    for (const FtSpot *p = begin; p != end; ++p) {
-        low = std::min(low, SpotPage(*p));
-        high = std::max(high, SpotPage(*p));
-    }
-    const size_t first = pages.size();
-    if (high - low > (1 << 16)) {
-        for (const FtSpot *p = begin; p != end; ++p)
-            pages.push_back(SpotPage(*p));
-        std::sort(pages.begin() + long(first), pages.end());
-        return;
-    }
-    std::vector<int> counts(size_t(high - low) + 1, 0);
-    for (const FtSpot *p = begin; p != end; ++p)
-        ++counts[size_t(SpotPage(*p) - low)];
-    pages.reserve(first + size_t(end - begin));
-    for (size_t i = 0; i < counts.size(); ++i)
-        pages.insert(pages.end(), size_t(counts[i]), low + int(i));
-}
-
 } // namespace
 
 FtSession::FtSession(int handle)
@@ -420,7 +393,7 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
         report(progress, QStringLiteral("Searching string in index..."), int(s * 100 / searched.size()));
         Match match;
         if (terms.size() == 1) {
-            AppendPagesInOrder(spots[0].Begin(s), spots[0].End(s), match.pages);
+            FtPostings::AppendPagesInOrder(spots[0].Begin(s), spots[0].End(s), match.pages);
         } else {
             hits.assign(spots[0].Begin(s), spots[0].End(s));
             std::sort(hits.begin(), hits.end());

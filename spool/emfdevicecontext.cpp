@@ -235,6 +235,8 @@ QRawFont EmfDeviceContext::RawFont(const SplLogFont &font, double pixelSize)
 {
     QByteArray key(font.lfFaceName, int(qstrnlen(font.lfFaceName, SplLogFont::FaceSize)));
     key += '|' + QByteArray::number(font.lfWeight) + '|' + QByteArray::number(font.lfItalic);
+    if (pixelSize > kMaxGlyphPixels)
+        return QRawFont();
     if (pixelSize > 0) {
         // Sizes are kept to an eighth of a pixel; a new size is cut from the face once.
         const QByteArray sized = key + '@' + QByteArray::number(qRound(pixelSize * 8));
@@ -273,7 +275,7 @@ void EmfDeviceContext::TextOutChar(const QPointF &origin, QChar c, int flags)
     const QTransform t = LogicalTransform();
     const double sy = std::hypot(t.m21(), t.m22());
     const double angle = std::atan2(t.m12(), t.m11()) * 180.0 / M_PI;
-    double logicalPx = std::abs(font.lfHeight);
+    double logicalPx = std::fabs(double(font.lfHeight));
     if (logicalPx == 0)
         logicalPx = 12;
     if (font.lfHeight > 0) {
@@ -476,7 +478,7 @@ bool EmfDeviceContext::Text(quint32 type, const char *r, qint64 size)
     if (n == 0)
         return true;
     SplLogFont font = m_state.hasFont ? m_state.font : SplLogFont();
-    const double height = std::abs(font.lfHeight) ? std::abs(font.lfHeight) : 12;
+    const double height = font.lfHeight ? std::fabs(double(font.lfHeight)) : 12;
     const QRawFont raw = RawFont(font, height);
     std::vector<double> advances(size_t(n), 0.0);
     double total = 0;
@@ -734,10 +736,15 @@ int EmfDeviceContext::PlayRecord(const char *r, qint64 size)
         break;
     case RestoreDc:
         if ((handled = need(12))) {
-            const qint32 level = EmfLe::I32(r + 8);
-            int pops = level < 0 ? -level : int(m_stack.size()) - level + 1;
-            pops = std::min(pops, int(m_stack.size()));
-            for (int i = 0; i < pops; ++i) {
+            // A level that names no saved state is ignored; the current state stays.
+            const qint64 level = EmfLe::I32(r + 8);
+            const qint64 saved = qint64(m_stack.size());
+            const qint64 pops = level < 0 ? -level : saved - level + 1;
+            if (level == 0 || pops < 1 || pops > saved) {
+                handled = false;
+                break;
+            }
+            for (qint64 i = 0; i < pops; ++i) {
                 m_state = m_stack.back();
                 m_stack.pop_back();
                 m_painter->restore();

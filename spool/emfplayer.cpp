@@ -21,7 +21,7 @@ const quint32 kPatCopy = 0x00F00021;
 
 qint32 roundHalfAway(double v)
 {
-    return qint32(v >= 0 ? v + 0.5 : v - 0.5);
+    return Spl::ToInt32(v >= 0 ? v + 0.5 : v - 0.5);
 }
 
 // The size of the record at pos when it is a usable record inside the bytes, else 0.

@@ -18,20 +18,13 @@ EmfDcState &EmfPlayState::SaveDcState()
 
 void EmfPlayState::RestoreDcState(qint32 level)
 {
-    if (m_states.size() == 1)
+    // The bottom state is the current one before any save: a restore never removes it. A level
+    // that names no saved state is ignored, as the device ignores it.
+    const qint64 saved = qint64(m_states.size()) - 1;
+    const qint64 keep = level < 0 ? saved + 1 + qint64(level) : qint64(level);
+    if (level == 0 || keep < 1 || keep > saved)
         return;
-    if (level < 0) {
-        for (qint64 i = 0; i < -qint64(level) && !m_states.empty(); ++i)
-            m_states.pop_back();
-        return;
-    }
-    const quint32 keep = quint32(level) - 1u;
-    if (keep > m_states.size()) {
-        m_states.pop_back();
-        return;
-    }
-    while (m_states.size() > keep)
-        m_states.pop_back();
+    m_states.resize(size_t(keep));
 }
 
 void EmfPlayState::ResetDcStates(QPainter *p)

@@ -1,5 +1,6 @@
 #include "emfrecords.h"
 
+#include <cmath>
 #include <cstring>
 
 float EmfLe::F32(const char *p)
@@ -47,7 +48,18 @@ bool EmfHeader::Read(const char *data, qint64 size)
 
 bool EmfHeader::IsUsable(qint64 available) const
 {
-    return iType == 1 && dSignature == Signature && nSize >= MinimumSize && nSize <= nBytes
-        && nBytes >= MinimumSize && qint64(nBytes) <= available && szlDeviceCx > 0 && szlDeviceCy > 0
-        && szlMillimetersCx > 0 && szlMillimetersCy > 0;
+    if (iType != 1 || dSignature != Signature || nSize < MinimumSize || nSize > nBytes || nBytes < MinimumSize
+        || qint64(nBytes) > available || szlDeviceCx <= 0 || szlDeviceCy <= 0 || szlMillimetersCx <= 0
+        || szlMillimetersCy <= 0)
+        return false;
+    // Pages are laid out one below the other in page units: a page of more than about ten
+    // kilometres is damage, and its sums would leave the range.
+    const double limit = 1 << 30;
+    auto fits = [&](double v) { return std::fabs(v) <= limit; };
+    const double unitsPerPixelX = 100.0 * szlMillimetersCx / szlDeviceCx;
+    const double unitsPerPixelY = 100.0 * szlMillimetersCy / szlDeviceCy;
+    return fits(100.0 * szlMillimetersCx) && fits(100.0 * szlMillimetersCy) && fits(rclFrame.left)
+        && fits(rclFrame.top) && fits(rclFrame.right) && fits(rclFrame.bottom)
+        && fits(rclBounds.left * unitsPerPixelX) && fits(rclBounds.right * unitsPerPixelX)
+        && fits(rclBounds.top * unitsPerPixelY) && fits(rclBounds.bottom * unitsPerPixelY);
 }

@@ -48,7 +48,8 @@ struct PAGESPOOL_EXPORT EmfHeader
     // Reads the header from the first bytes of a metafile; false when they are too few.
     bool Read(const char *data, qint64 size);
     // A header that a metafile can be built on: the right type and signature, a length that covers
-    // the header and lies inside the given bytes, and a device size in pixels and millimetres.
+    // the header and lies inside the given bytes, a device size in pixels and millimetres, and
+    // rectangles that stay well inside the range of page units (0.01 mm) when converted.
     bool IsUsable(qint64 available) const;
 };
 

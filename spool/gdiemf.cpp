@@ -1,6 +1,7 @@
 #include "gdiemf.h"
 
 #include "emfplayer.h"
+#include "splhelpers.h"
 
 #include <QSaveFile>
 
@@ -53,7 +54,7 @@ qint32 GdiEmf::PixelsToHundredthsMm(qint32 pixels, qint32 devicePixels, qint32 d
     if (devicePixels <= 0 || deviceMm <= 0)
         return 0;
     const double resolution = double(devicePixels) / double(deviceMm) * 25.4;
-    return qint32(double(pixels) / resolution * 25.4 * 100.0 + 0.5);
+    return Spl::ToInt32(double(pixels) / resolution * 25.4 * 100.0 + 0.5);
 }
 
 void GdiEmf::ComputeRects(const EmfHeader &h)
@@ -138,8 +139,8 @@ void GdiEmf::CopyRuns(const GdiEmf &other)
 
 void GdiEmf::SetPosition(const GPoint &p)
 {
-    posX = qint32(p.x);
-    posY = qint32(p.y);
+    posX = Spl::ToInt32(p.x);
+    posY = Spl::ToInt32(p.y);
 }
 
 bool GdiEmf::PageRect(int mode, EmfRectL *out) const

@@ -6,6 +6,7 @@
 #include "gmatrix.h"
 #include "gvector.h"
 #include "splfont.h"
+#include "splhelpers.h"
 
 #include <cmath>
 #include <cstring>
@@ -157,8 +158,8 @@ bool GdiEmfTxt::GetFrame(int index, qint32 corners[8]) const
     if (frames.empty() || size_t(4 * index + 3) >= frames.size())
         return false;
     for (int k = 0; k < 4; ++k) {
-        corners[2 * k] = qint32(frames[size_t(4 * index + k)].x);
-        corners[2 * k + 1] = qint32(frames[size_t(4 * index + k)].y);
+        corners[2 * k] = Spl::ToInt32(frames[size_t(4 * index + k)].x);
+        corners[2 * k + 1] = Spl::ToInt32(frames[size_t(4 * index + k)].y);
     }
     return true;
 }

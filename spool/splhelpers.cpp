@@ -4,7 +4,9 @@
 #include <QTextCodec>
 
 #include <atomic>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Spl {
 
@@ -103,6 +105,17 @@ QString GetDirectoryOfPath(const QString &path)
         }
     }
     return path.left(cut + 1);
+}
+
+qint32 ToInt32(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v <= double(std::numeric_limits<qint32>::min()))
+        return std::numeric_limits<qint32>::min();
+    if (v >= double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::max();
+    return qint32(v);
 }
 
 void SwapBytes32(void *value)

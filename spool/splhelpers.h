@@ -36,6 +36,10 @@ PAGESPOOL_EXPORT QByteArray WideToAnsi(const QString &text);
 PAGESPOOL_EXPORT QString GetFileExtension(const QString &path);
 PAGESPOOL_EXPORT QString GetDirectoryOfPath(const QString &path);
 
+// A number read from a file or computed from one, as an int: truncated like a cast, but held to the
+// int range (NaN gives 0), since converting a value outside the range is undefined.
+PAGESPOOL_EXPORT qint32 ToInt32(double value);
+
 PAGESPOOL_EXPORT void SwapBytes32(void *value);
 PAGESPOOL_EXPORT void SwapBytes16(void *value);
 

@@ -18,6 +18,13 @@ namespace xlsx {
 
 namespace {
 
+// A damaged part (bad deflate data) is an error before its end that atEnd() never reports while
+// the archive device is not at its end, so every loop also stops at the reader's error.
+bool readable(const QXmlStreamReader &xml)
+{
+    return !xml.atEnd() && !xml.hasError();
+}
+
 QString resolvePart(const QString &base, const QString &target)
 {
     if (target.startsWith(QLatin1Char('/')))
@@ -135,7 +142,7 @@ PackageReader::Relations PackageReader::readRelations(QuaZip &zip, const QString
         return relations;
     const QString base = folderOf(folderOf(part).chopped(1)); // the folder above "_rels/"
     QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
+    while (readable(xml)) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Relationship")) {
             const QXmlStreamAttributes a = xml.attributes();
             if (a.value(QLatin1String("TargetMode")) == QLatin1String("External"))
@@ -150,7 +157,7 @@ PackageReader::Relations PackageReader::readRelations(QuaZip &zip, const QString
 
 bool PackageReader::readWorkbook(QXmlStreamReader &xml)
 {
-    while (!xml.atEnd()) {
+    while (readable(xml)) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
@@ -173,7 +180,7 @@ bool PackageReader::readTheme(QXmlStreamReader &xml)
     QVector<QRgb> scheme(12, 0);
     int slot = -1;
     bool inScheme = false;
-    while (!xml.atEnd()) {
+    while (readable(xml)) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == QLatin1String("clrScheme"))
             break;
@@ -226,7 +233,7 @@ bool PackageReader::readStyles(QXmlStreamReader &xml)
     Font *font = nullptr;
     Fill *fill = nullptr;
     Format *format = nullptr;
-    while (!xml.atEnd()) {
+    while (readable(xml)) {
         xml.readNext();
         if (xml.isEndElement()) {
             if (xml.name() == QLatin1String("font"))
@@ -331,7 +338,7 @@ QString PackageReader::readRichText(QXmlStreamReader &xml)
     const QString element = xml.name().toString();
     QString text;
     int phonetic = 0;
-    while (!xml.atEnd()) {
+    while (readable(xml)) {
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("rPh"))
@@ -350,7 +357,7 @@ QString PackageReader::readRichText(QXmlStreamReader &xml)
 
 bool PackageReader::readSharedStrings(QXmlStreamReader &xml)
 {
-    while (!xml.atEnd()) {
+    while (readable(xml)) {
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("sst")) {
@@ -370,7 +377,7 @@ bool PackageReader::readSheet(QXmlStreamReader &xml)
     Sheet &sheet = *m_sheet;
     int row = -1;
     int col = -1;
-    while (!xml.atEnd()) {
+    while (readable(xml)) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
@@ -406,7 +413,7 @@ bool PackageReader::readSheet(QXmlStreamReader &xml)
         bool hasValue = false;
         QString inlineText;
         bool hasInline = false;
-        while (!xml.atEnd()) {
+        while (readable(xml)) {
             xml.readNext();
             if (xml.isEndElement() && xml.name() == QLatin1String("c"))
                 break;

@@ -692,7 +692,7 @@ void PackageWriter::writeCells(QXmlStreamWriter &xml, const Sheet &sheet)
                                   sheet.m_rowSpecs.empty() ? 0 : sheet.m_rowSpecs.rbegin()->first + 1);
     for (int r = 0; r < rowCount; ++r) {
         const bool hasSpec = spec != sheet.m_rowSpecs.end() && spec->first == r;
-        const std::vector<Sheet::Cell> *cells =
+        const Sheet::Row *cells =
             r < int(sheet.m_rows.size()) ? &sheet.m_rows[size_t(r)] : nullptr;
         const bool hasCells = cells && !cells->empty();
         if (!hasSpec && !hasCells)
@@ -714,8 +714,9 @@ void PackageWriter::writeCells(QXmlStreamWriter &xml, const Sheet &sheet)
                 xml.writeAttribute(QStringLiteral("hidden"), QStringLiteral("1"));
             ++spec;
         }
-        for (int c = 0; hasCells && c < int(cells->size()); ++c) {
-            const Sheet::Cell &cell = (*cells)[size_t(c)];
+        for (int i = 0; hasCells && i < int(cells->size()); ++i) {
+            const int c = (*cells)[size_t(i)].col;
+            const Sheet::Cell &cell = (*cells)[size_t(i)].cell;
             if (cell.type == CellType::Empty)
                 continue;
             xml.writeStartElement(QStringLiteral("c"));

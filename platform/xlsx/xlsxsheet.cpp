@@ -32,10 +32,12 @@ const Sheet::Cell *Sheet::cell(int row, int col) const
 {
     if (row < 0 || col < 0 || row >= int(m_rows.size()))
         return nullptr;
-    const std::vector<Cell> &cells = m_rows[size_t(row)];
-    if (col >= int(cells.size()) || cells[size_t(col)].type == CellType::Empty)
+    const Row &cells = m_rows[size_t(row)];
+    const auto it = std::lower_bound(cells.begin(), cells.end(), col,
+                                     [](const PlacedCell &placed, int c) { return placed.col < c; });
+    if (it == cells.end() || it->col != col || it->cell.type == CellType::Empty)
         return nullptr;
-    return &cells[size_t(col)];
+    return &it->cell;
 }
 
 Sheet::Cell *Sheet::touch(int row, int col)
@@ -44,12 +46,14 @@ Sheet::Cell *Sheet::touch(int row, int col)
         return nullptr;
     if (row >= int(m_rows.size()))
         m_rows.resize(size_t(row) + 1);
-    std::vector<Cell> &cells = m_rows[size_t(row)];
-    if (col >= int(cells.size()))
-        cells.resize(size_t(col) + 1);
+    Row &cells = m_rows[size_t(row)];
+    auto it = std::lower_bound(cells.begin(), cells.end(), col,
+                               [](const PlacedCell &placed, int c) { return placed.col < c; });
+    if (it == cells.end() || it->col != col)
+        it = cells.insert(it, PlacedCell{col, Cell()});
     m_lastRow = std::max(m_lastRow, row + 1);
     m_lastCol = std::max(m_lastCol, col + 1);
-    return &cells[size_t(col)];
+    return &it->cell;
 }
 
 CellType Sheet::cellType(int row, int col) const

@@ -113,12 +113,20 @@ private:
         bool hidden = false;
     };
 
+    // A row holds only the cells written, ascending by column: one far column costs one cell.
+    struct PlacedCell
+    {
+        int col;
+        Cell cell;
+    };
+    using Row = std::vector<PlacedCell>;
+
     const Cell *cell(int row, int col) const;
     Cell *touch(int row, int col);
 
     Book *m_book;
     QString m_name;
-    std::vector<std::vector<Cell>> m_rows;
+    std::vector<Row> m_rows;
     int m_lastRow = 0;
     int m_lastCol = 0;
 

@@ -54,7 +54,12 @@ public:
     virtual int PageCount() const = 0;
     virtual QSizeF PageSizeMm(int page) const = 0;
     virtual QVector<PageChar> PageText(int page, const AbortCheck &abort) = 0;
-    virtual QStringList LayerLines() { return QStringList(); }
+    // The "Layer:" lines of the page info; false when the document's layers cannot be read.
+    virtual bool LayerLines(QStringList *lines)
+    {
+        lines->clear();
+        return true;
+    }
     virtual QRectF ContentBox(int page) = 0;
     virtual int ImageCount(int page) const = 0;
     virtual RenderResult Render(int worker, const RenderRequest &request) = 0;

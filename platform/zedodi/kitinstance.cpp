@@ -278,12 +278,11 @@ int KitInstance::SetDocument(const QString &path)
     QVector<QSizeF> media;
     for (int page = 1; page <= backend->PageCount(); ++page)
         media.append(backend->PageSizeMm(page));
-    const QStringList layers = backend->LayerLines();
-
     std::lock_guard<std::mutex> lock(m_mutex);
     m_backend = std::move(backend);
     m_media = media;
-    m_layerLines = layers;
+    m_layerLines.clear();
+    m_layersRead = false;
     m_anchorPage = 1;
     for (auto &entry : m_windows)
         MoveGeneration(entry.second);
@@ -1168,16 +1167,25 @@ int KitInstance::PageToDevice(int window, int page, double px, double py, int *d
 int KitInstance::GetPageInfo(int page, int *len, VAD_WCHAR *buffer)
 {
     QString text;
+    bool layersRefused = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!HasDocument() || !ValidPage(page))
             return -1;
+        // Building the layer tree is costly and, for damaged files, guarded: only documents whose
+        // layers are asked for pay for it, once.
+        if (!m_layersRead) {
+            m_layersRead = true;
+            layersRefused = !m_backend->LayerLines(&m_layerLines);
+        }
         const QSizeF mm = m_media.at(page - 1);
         QStringList lines;
         lines << QStringLiteral("Media: %1 %2").arg(mm.width(), 0, 'f', 3).arg(mm.height(), 0, 'f', 3);
         lines << m_layerLines;
         text = lines.join(QLatin1Char('\n'));
     }
+    if (layersRefused)
+        ReportError(0, 4, "the layers of the document cannot be read");
     return WriteWide(text, len, buffer);
 }
 

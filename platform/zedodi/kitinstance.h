@@ -136,6 +136,7 @@ private:
     int m_keepPages = 20;
     int m_dropPages = 10;
     QStringList m_layerLines;
+    bool m_layersRead = false; // the layer lines are built on the first question for them
     int m_paintingWindow = 0;          // window whose request the painter runs; see m_paintIdle
     bool m_painting = false;
     std::condition_variable m_paintIdle;

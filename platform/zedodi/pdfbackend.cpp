@@ -1,10 +1,13 @@
 #include "pdfbackend.h"
 
+#include "guardedchild.h"
+
 #include <poppler-optcontent.h>
 #include <poppler-qt5.h>
 
 #include "dozmessagelogger.h"
 
+#include <QDataStream>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QtMath>
@@ -41,6 +44,15 @@ void CollectLayers(QAbstractItemModel *model, const QModelIndex &parent, int par
                           .arg(model->data(index, Qt::DisplayRole).toString()));
         CollectLayers(model, index, id, nextId, lines);
     }
+}
+
+// The layer tree of a sound document takes milliseconds and little memory.
+Guard::ChildLimits layerLimits()
+{
+    Guard::ChildLimits limits;
+    limits.extraMemoryBytes = qint64(256) << 20;
+    limits.timeoutMs = 5000;
+    return limits;
 }
 
 // Poppler fills process-wide colour-management state lazily on its first render; two first renders
@@ -180,19 +192,48 @@ QVector<PageChar> PdfBackend::PageText(int page, const AbortCheck &abort)
     return chars;
 }
 
-QStringList PdfBackend::LayerLines()
+bool PdfBackend::LayerLines(QStringList *lines)
 {
     ParseScope scope(m_path);
+    lines->clear();
     QMutexLocker lock(&m_queryMutex);
-    QStringList lines;
-    if (!m_query || !m_query->hasOptionalContent())
-        return lines;
-    QAbstractItemModel *model = m_query->optionalContentModel();
-    if (!model)
-        return lines;
-    int nextId = 1;
-    CollectLayers(model, QModelIndex(), 0, &nextId, &lines);
-    return lines;
+    if (!m_query)
+        return true;
+    // Poppler builds the layer tree recursively without a depth limit and grows without bound on
+    // some damaged files: a child process with limits builds it from a document of its own.
+    QByteArray bytes;
+    const Guard::ChildOutcome outcome = Guard::RunInChild(
+        [this](QByteArray &result) {
+            const std::unique_ptr<Poppler::Document> doc = Load(m_path);
+            if (!doc)
+                return false;
+            if (!doc->hasOptionalContent())
+                return true;
+            QAbstractItemModel *model = doc->optionalContentModel();
+            if (!model)
+                return false;
+            QStringList collected;
+            int nextId = 1;
+            CollectLayers(model, QModelIndex(), 0, &nextId, &collected);
+            QDataStream out(&result, QIODevice::WriteOnly);
+            for (const QString &line : qAsConst(collected))
+                out << line;
+            return out.status() == QDataStream::Ok;
+        },
+        layerLimits(), &bytes);
+    if (outcome != Guard::ChildOutcome::Done)
+        return false;
+    QDataStream in(bytes);
+    while (!in.atEnd() && in.status() == QDataStream::Ok) {
+        QString line;
+        in >> line;
+        lines->append(line);
+    }
+    if (in.status() != QDataStream::Ok) {
+        lines->clear();
+        return false;
+    }
+    return true;
 }
 
 QRectF PdfBackend::ContentBox(int page)

@@ -27,7 +27,7 @@ public:
     int PageCount() const override;
     QSizeF PageSizeMm(int page) const override;
     QVector<PageChar> PageText(int page, const AbortCheck &abort) override;
-    QStringList LayerLines() override;
+    bool LayerLines(QStringList *lines) override;
     QRectF ContentBox(int page) override;
     int ImageCount(int page) const override;
     RenderResult Render(int worker, const RenderRequest &request) override;

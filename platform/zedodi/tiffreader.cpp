@@ -15,15 +15,24 @@ struct TiffCloser
     void operator()(TIFF *tiff) const { TIFFClose(tiff); }
 };
 
+// The decoded page is held twice (libtiff's raster and the image), four bytes a pixel: a sheet of
+// A0 scanned at 400 dpi still fits, a damaged header asking for gigabytes does not.
+constexpr uint32_t MaxSide = 65535;
+constexpr uint64_t MaxPixels = uint64_t(256) * 1024 * 1024;
+// Higher resolutions are damage; the page then gets the usual 96 dpi.
+constexpr double MaxDotsPerMetre = 1.0e8;
+
 int DotsPerMetre(float value, uint16_t unit)
 {
-    if (value <= 0.0f)
-        return 0;
+    double dotsPerMetre = 0.0;
     if (unit == RESUNIT_CENTIMETER)
-        return qRound(value * 100.0f);
-    if (unit == RESUNIT_INCH)
-        return qRound(value / 0.0254f);
-    return 0;
+        dotsPerMetre = double(value) * 100.0;
+    else if (unit == RESUNIT_INCH)
+        dotsPerMetre = double(value) / 0.0254;
+    // Written so that NaN fails too.
+    if (!(dotsPerMetre >= 1.0 && dotsPerMetre <= MaxDotsPerMetre))
+        return 0;
+    return qRound(dotsPerMetre);
 }
 
 } // namespace
@@ -41,6 +50,11 @@ QImage TiffReader::Read(const QString &path, QString *error)
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
     if (width == 0 || height == 0) {
         *error = QStringLiteral("the TIFF file has no image");
+        return QImage();
+    }
+    if (width > MaxSide || height > MaxSide || uint64_t(width) * height > MaxPixels) {
+        // Reported as the kit reports every allocation it cannot make.
+        *error = QStringLiteral("Not enough memory!");
         return QImage();
     }
     QImage image(int(width), int(height), QImage::Format_ARGB32);

@@ -61,6 +61,8 @@
  * Errors       Reported through the error handler as Latin-1 text in the eighth argument; a locked PDF
  *              reports "invalid password" before vgSetDocumentW fails; a failed allocation reports
  *              "Not enough memory!". Functions this build does not offer fail with "not supported".
+ *              Layers are read when page info is first asked for; a document whose layers cannot
+ *              be read reports "the layers of the document cannot be read" and lists none.
  * Text         Narrow text (UTF-8) holds one line per non-space character, "hhhh x1 y1 x2 y2 0": the
  *              UTF-16 code as four hexadecimal digits and the character box (left, bottom, right, top) in
  *              millimetres, y up. Wide text is the plain text, in which the n-th non-space character

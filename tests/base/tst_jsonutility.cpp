@@ -20,6 +20,9 @@ private slots:
     void missingFileLeavesDocument();
     void oversizedCompressedLengthIsRefused();
     void garbageIsNotADocument();
+    void damagedBinaryIsRefused_data();
+    void damagedBinaryIsRefused();
+    void everyDamagedBinaryByteIsSafe();
     void unparsableBytesWriteAnEmptyDocument();
     void fileNames();
     void uids();
@@ -34,6 +37,27 @@ QJsonDocument sample()
     object["name"] = QString::fromUtf8("Grüße");
     object["tables"] = QJsonArray{1, "two", QJsonObject{{"x", true}}};
     return QJsonDocument(object);
+}
+QByteArray binarySample()
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return sample().toBinaryData();
+    QT_WARNING_POP
+}
+
+QByteArray withWord(QByteArray bytes, int at, quint32 value)
+{
+    const QByteArray word(reinterpret_cast<const char *>(&value), 4);
+    return bytes.replace(at, 4, word);
+}
+
+bool readsBinary(const QByteArray &bytes, QJsonDocument &document)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadJsonFromDevice(buffer, JsonFormat::Bson, document);
 }
 } // namespace
 
@@ -127,6 +151,44 @@ void TestJsonUtility::garbageIsNotADocument()
         QJsonDocument document = sample();
         QVERIFY(!ReadJsonFromDevice(buffer, format, document));
         QVERIFY(document.isNull());
+    }
+}
+
+void TestJsonUtility::damagedBinaryIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray sound = binarySample();
+    // Found by fuzzing: Qt's own validation let it read far outside these 30 bytes.
+    QTest::newRow("stored damage") << QByteArray::fromHex("71626a7301000000ffffffffffff000300000014000000310000000000");
+    QTest::newRow("cut in the header") << sound.left(10);
+    QTest::newRow("cut in the values") << sound.left(sound.size() - 6);
+    QTest::newRow("top size beyond the bytes") << withWord(sound, 8, quint32(sound.size()));
+    QTest::newRow("table beyond the top") << withWord(sound, 16, 0xfffffff0u);
+    QTest::newRow("length beyond the table") << withWord(sound, 12, 0x7ffffff1u);
+    QTest::newRow("other version") << withWord(sound, 4, 2);
+}
+
+void TestJsonUtility::damagedBinaryIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QJsonDocument document = sample();
+    QVERIFY(!readsBinary(bytes, document));
+    QVERIFY(document.isNull());
+}
+
+void TestJsonUtility::everyDamagedBinaryByteIsSafe()
+{
+    // Whatever a damaged byte does, the reader stays inside the bytes (checked under the sanitizers).
+    const QByteArray sound = binarySample();
+    QJsonDocument document;
+    QVERIFY(readsBinary(sound, document));
+    QCOMPARE(document, sample());
+    for (int at = 0; at < sound.size(); ++at) {
+        for (char value : {'\x00', '\x7f', '\xff'}) {
+            QByteArray damaged = sound;
+            damaged[at] = value;
+            readsBinary(damaged, document);
+        }
     }
 }
 

@@ -71,7 +71,7 @@ void TestWindowHelpers::overrideCursorNesting()
     {
         QtScopedOverrideCursor outer;
         {
-            QtScopedOverrideCursor inner(QCursor(Qt::CrossCursor));
+            QtScopedOverrideCursor inner{QCursor(Qt::CrossCursor)};
             QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
         }
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);

@@ -6,8 +6,11 @@
 #include "nolutestsupport.h"
 #include "spldoc.h"
 #include "splhelpers.h"
+#include "splspooler.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -18,6 +21,8 @@ private slots:
     void randomDamage();
     void truncatedLengths();
     void damagedDocumentFiles();
+    void knownHostileFiles_data();
+    void knownHostileFiles();
 };
 
 namespace {
@@ -129,6 +134,42 @@ void TestEmfHostile::damagedDocumentFiles()
         in.open(QIODevice::ReadOnly);
         SplDoc doc;
         doc.Serialize(&in, SplDoc::ReadFile);
+    }
+}
+
+void TestEmfHostile::knownHostileFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir folder(QStringLiteral(SOURCE_DIR "/data/hostile"));
+    const QStringList names = folder.entryList({QStringLiteral("spool_*")}, QDir::Files, QDir::Name);
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+// Files that once made the player read freed memory, loop for ever or convert out-of-range numbers:
+// each is played as far as it is sound, and ends.
+void TestEmfHostile::knownHostileFiles()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (QFileInfo(path).fileName().startsWith(QLatin1String("spool_spooljob"))) {
+        NoluTest::TestFolder root;
+        SplSpooler::SetSpoolRoot(root.path());
+        QVERIFY(!root.write(QStringLiteral("Printer/00001.spl"), bytes).isEmpty());
+        SplDoc doc;
+        doc.ReadSpoolJob(0, "Printer");
+        doc.LayoutPages();
+        QImage image(207, 292, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        GMatrix m;
+        m.Scale(207.0 / 21000.0);
+        doc.Paint(&painter, nullptr, m, nullptr, 0, true, 0);
+        SplSpooler::SetSpoolRoot(QString());
+    } else {
+        exercise(bytes);
     }
 }
 

@@ -49,14 +49,18 @@ void TestEmfPlayState::restoreLevels_data()
     // State k (from 0) carries alignment k, set right after the k-th save.
     QTest::newRow("-1 after one save") << 1 << -1 << 1 << 0u;
     QTest::newRow("-2 after three saves") << 3 << -2 << 2 << 1u;
-    QTest::newRow("more levels than saved") << 2 << -5 << 0 << 0u;
+    QTest::newRow("-3 after three saves") << 3 << -3 << 1 << 0u;
+    // A level naming no saved state is ignored: the current state stays in force.
+    QTest::newRow("more levels than saved") << 2 << -5 << 3 << 2u;
+    QTest::newRow("lowest level") << 2 << int(0x80000000) << 3 << 2u;
     QTest::newRow("only one state") << 0 << -1 << 1 << 0u;
-    QTest::newRow("absolute 1 keeps none") << 3 << 1 << 0 << 0u;
-    QTest::newRow("absolute 2 keeps one") << 3 << 2 << 1 << 0u;
-    QTest::newRow("absolute 4 keeps three") << 3 << 4 << 3 << 2u;
-    QTest::newRow("absolute level equal to count") << 3 << 5 << 4 << 3u;
-    QTest::newRow("absolute beyond count pops one") << 3 << 9 << 3 << 2u;
-    QTest::newRow("zero pops one") << 2 << 0 << 2 << 1u;
+    QTest::newRow("absolute 1 restores the first save") << 3 << 1 << 1 << 0u;
+    QTest::newRow("absolute 2 restores the second save") << 3 << 2 << 2 << 1u;
+    QTest::newRow("absolute level equal to saves") << 3 << 3 << 3 << 2u;
+    QTest::newRow("absolute beyond saves") << 3 << 4 << 4 << 3u;
+    QTest::newRow("absolute far beyond saves") << 3 << 9 << 4 << 3u;
+    QTest::newRow("absolute 1 without a save") << 0 << 1 << 1 << 0u;
+    QTest::newRow("zero") << 2 << 0 << 3 << 2u;
 }
 
 void TestEmfPlayState::restoreLevels()
@@ -74,7 +78,6 @@ void TestEmfPlayState::restoreLevels()
     s.RestoreDcState(level);
     QCOMPARE(s.StateCount(), states);
     QCOMPARE(s.TextAlignment(), align);
-    QVERIFY(s.StateCount() >= 1); // an emptied stack comes back as one default state
 }
 
 void TestEmfPlayState::restoreBringsBackTheFont()

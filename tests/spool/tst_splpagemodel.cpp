@@ -83,6 +83,8 @@ void TestSplPageModel::pixelsToHundredthsMm_data()
     QTest::newRow("negative truncates toward zero") << -118 << 4960 << 210 << -499;
     QTest::newRow("odd resolution") << 100 << 827 << 210 << 2539;
     QTest::newRow("coarse device") << 3 << 1 << 1 << 300;
+    QTest::newRow("beyond the int range is held to it") << 2000000000 << 1 << 1000 << 2147483647;
+    QTest::newRow("below the int range is held to it") << -2000000000 << 1 << 1000 << -2147483647 - 1;
 }
 
 void TestSplPageModel::pixelsToHundredthsMm()
@@ -145,6 +147,20 @@ void TestSplPageModel::unusableHeadersMakeNoPage_data()
     QTest::newRow("length zero") << zero;
     QTest::newRow("wrong signature") << signature;
     QTest::newRow("no millimetres") << noMm;
+    // Rectangles that would leave the range of page units once converted.
+    QByteArray wideBounds = good;
+    put32(wideBounds, 16, 2000000000);
+    QByteArray coarse = good;
+    put32(coarse, 72, 1);
+    put32(coarse, 8, -900000);
+    QByteArray farFrame = good;
+    put32(farFrame, 36, 2100000000);
+    QByteArray hugeMm = good;
+    put32(hugeMm, 84, 20000000);
+    QTest::newRow("bounds beyond the page units") << wideBounds;
+    QTest::newRow("one pixel over the page's width") << coarse;
+    QTest::newRow("frame beyond the page units") << farFrame;
+    QTest::newRow("millimetres beyond the page units") << hugeMm;
 }
 
 void TestSplPageModel::unusableHeadersMakeNoPage()

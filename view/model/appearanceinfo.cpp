@@ -1,5 +1,7 @@
 #include "appearanceinfo.h"
 
+#include "streamvalues.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QVariant>
@@ -65,7 +67,9 @@ QDataStream &operator>>(QDataStream &stream, AppearanceInfo &info)
     }
     qint32 fillAlpha = 0, penAlpha = 0, penWidth = 0, textMargin = 0, tempMark = 0;
     stream >> info.textColor >> info.penColor >> info.fillColor >> info.angle >> info.filled >> fillAlpha
-        >> penAlpha >> info.shown >> penWidth >> textMargin >> info.font >> tempMark;
+        >> penAlpha >> info.shown >> penWidth >> textMargin;
+    StreamValues::read(stream, info.font);
+    stream >> tempMark;
     info.fillAlpha = fillAlpha;
     info.penAlpha = penAlpha;
     info.penWidth = penWidth;

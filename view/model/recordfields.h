@@ -3,6 +3,7 @@
 #include "founddistrictpiece.h"
 #include "geostreamlist.h"
 #include "pointf.h"
+#include "streamvalues.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -72,6 +73,28 @@ T blank()
         return T(Qt::Uninitialized);
     else
         return T();
+}
+
+// Qt values whose own readers trust the counts they are given.
+inline void read(QDataStream &stream, QStringList &list)
+{
+    if (stream.status() == QDataStream::Ok)
+        StreamValues::read(stream, list);
+}
+inline void read(QDataStream &stream, QFont &font)
+{
+    if (stream.status() == QDataStream::Ok)
+        StreamValues::read(stream, font);
+}
+inline void read(QDataStream &stream, QDateTime &dateTime)
+{
+    if (stream.status() == QDataStream::Ok)
+        StreamValues::read(stream, dateTime);
+}
+inline void read(QDataStream &stream, QVariant &value)
+{
+    if (stream.status() == QDataStream::Ok)
+        StreamValues::read(stream, value);
 }
 
 template <typename T>

@@ -85,8 +85,9 @@ void DBManager::SetProgress(int iProgress)
 bool DBManager::eventFilter(QObject *watched, QEvent *event)
 {
     // The progress dialog has no cancel button; closing it must not stop the work behind it. The
-    // save notice goes by itself.
-    if ((watched == progressDlg.data() || watched == infoDlg.data()) && event->type() == QEvent::Close) {
+    // save notice goes by itself. The event type comes first: a dialog being destroyed still sends
+    // events here, and taking its guarded pointer would cast an object that is no dialog any more.
+    if (event->type() == QEvent::Close && (watched == progressDlg.data() || watched == infoDlg.data())) {
         event->ignore();
         return true;
     }

@@ -1,5 +1,7 @@
 #include "geoimportitem.h"
 
+#include "streamvalues.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -40,7 +42,9 @@ QDataStream &operator<<(QDataStream &stream, const GeoImportAttribs &attribs)
 QDataStream &operator>>(QDataStream &stream, GeoImportAttribs &attribs)
 {
     qint32 format = 0;
-    return stream >> format >> attribs.text >> attribs.list >> attribs.map;
+    stream >> format >> attribs.text;
+    StreamValues::read(stream, attribs.list);
+    return stream >> attribs.map;
 }
 
 QString GeoImportItem::GetActionDescription(int action)

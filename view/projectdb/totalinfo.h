@@ -23,7 +23,7 @@ class RoadObjects;
 class ShapeTopic;
 class TableInfo;
 struct FavoritesInfo;
-struct GeoImportItem;
+class GeoImportItem;
 struct KeywordInfo;
 struct UsersInfo;
 

@@ -1,5 +1,7 @@
 #include "historyinfo.h"
 
+#include "streamvalues.h"
+
 #include <QDataStream>
 
 namespace {
@@ -44,7 +46,9 @@ QDataStream &operator>>(QDataStream &stream, HistoryInfo &history)
     stream >> history.ID >> history.User;
     for (int k = 0; k < FirstBlock; ++k)
         readFlag(k);
-    stream >> history.Text1 >> history.Text2 >> history.Text3 >> history.DateChanged >> history.StreamedFlag;
+    stream >> history.Text1 >> history.Text2 >> history.Text3;
+    StreamValues::read(stream, history.DateChanged);
+    stream >> history.StreamedFlag;
     for (int k = FirstBlock; k < HistoryInfo::FlagCount; ++k)
         readFlag(k);
     stream >> history.DateEditing;

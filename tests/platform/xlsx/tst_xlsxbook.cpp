@@ -35,6 +35,8 @@ private slots:
     void reads1904Workbook();
     void dateNumFormats_data();
     void dateNumFormats();
+    void farColumnsKeepTheirCells();
+    void damagedPartIsAnError();
     void loadFailures_data();
     void loadFailures();
     void saveFailureKeepsExistingFile();
@@ -440,6 +442,67 @@ void TestXlsxBook::dateNumFormats()
     QFETCH(QString, pattern);
     QFETCH(bool, date);
     QCOMPARE(Book::isDateNumFormat(id, pattern), date);
+}
+
+void TestXlsxBook::farColumnsKeepTheirCells()
+{
+    // A row holds only its cells: one far column and cells written out of column order.
+    const QString path = m_folder.filePath(QStringLiteral("far.xlsx"));
+    {
+        Book book;
+        Sheet *sheet = book.addSheet(QStringLiteral("Weit"));
+        for (int row = 0; row < 300; ++row) {
+            QVERIFY(sheet->writeNum(row, Sheet::MaxColumns - 1 - row, row));
+            QVERIFY(sheet->writeStr(row, 7, QStringLiteral("sieben")));
+            QVERIFY(sheet->writeNum(row, 2, -row));
+        }
+        QVERIFY(sheet->writeStr(0, 7, QStringLiteral("neu")));
+        QVERIFY2(book.save(path), qPrintable(book.errorMessage()));
+    }
+    Book book;
+    QVERIFY2(book.load(path), qPrintable(book.errorMessage()));
+    const Sheet *sheet = book.sheet(0);
+    QCOMPARE(sheet->lastCol(), Sheet::MaxColumns);
+    QCOMPARE(sheet->lastRow(), 300);
+    for (int row = 0; row < 300; ++row) {
+        QCOMPARE(sheet->readNum(row, Sheet::MaxColumns - 1 - row), double(row));
+        QCOMPARE(sheet->readNum(row, 2), double(-row));
+        QCOMPARE(sheet->readStr(row, 7), row == 0 ? QStringLiteral("neu") : QStringLiteral("sieben"));
+        QCOMPARE(sheet->cellType(row, 3), CellType::Empty);
+        QCOMPARE(sheet->cellType(row, Sheet::MaxColumns - 2 - row), CellType::Empty);
+    }
+}
+
+void TestXlsxBook::damagedPartIsAnError()
+{
+    // Bad deflate data inside a part: the XML reader reports an early end of the part while the
+    // archive is not at its end, which once kept the reader looping for minutes.
+    const QString path = m_folder.filePath(QStringLiteral("damaged.xlsx"));
+    {
+        Book book;
+        Sheet *sheet = book.addSheet(QStringLiteral("Daten"));
+        for (int row = 0; row < 2000; ++row)
+            QVERIFY(sheet->writeStr(row, row % 20, QStringLiteral("Zeile %1").arg(row * 7919)));
+        QVERIFY2(book.save(path), qPrintable(book.errorMessage()));
+    }
+    QByteArray bytes = m_folder.read(QStringLiteral("damaged.xlsx"));
+    // The part's data begins after its local header (30 bytes), its name and its extra field.
+    const QByteArray part("xl/worksheets/sheet1.xml");
+    int at = -1;
+    for (int h = bytes.indexOf("PK\x03\x04"); h >= 0; h = bytes.indexOf("PK\x03\x04", h + 4)) {
+        if (bytes.mid(h + 30, part.size()) == part) {
+            const int extra = quint8(bytes.at(h + 28)) | quint8(bytes.at(h + 29)) << 8;
+            at = h + 30 + part.size() + extra;
+            break;
+        }
+    }
+    QVERIFY(at > 0);
+    for (int i = 200; i < 260; ++i)
+        bytes[at + i] = char(0xff);
+    m_folder.write(QStringLiteral("damaged.xlsx"), bytes);
+    Book book;
+    QVERIFY(!book.load(path));
+    QVERIFY2(book.errorMessage().contains(QLatin1String("sheet1.xml")), qPrintable(book.errorMessage()));
 }
 
 void TestXlsxBook::loadFailures_data()

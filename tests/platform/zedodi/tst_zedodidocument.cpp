@@ -20,6 +20,8 @@ private slots:
     void declaredTypeMustMatchFile();
     void pictureMediaFollowsResolution_data();
     void pictureMediaFollowsResolution();
+    void damagedTiffSizes_data();
+    void damagedTiffSizes();
     void staleHandlesFail();
     void laterFunctionsFailWithText();
     void parseMessagesNameTheDocument();
@@ -223,6 +225,96 @@ void TestZedodiDocument::pictureMediaFollowsResolution()
     QCOMPARE(x2, media.width);
     QCOMPARE(y2, media.height);
     QCOMPARE(vgGetImageBox(inst, 1, &x1, &y1, &x2, &y2, 1), -1);
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+namespace {
+
+// An uncompressed grey TIFF written field by field, so its header can state what no sound file does.
+QByteArray tiffWithHeader(quint32 width, quint32 height, quint32 resolution, quint32 resolutionDivisor)
+{
+    QByteArray bytes("II*\0", 4);
+    auto put16 = [&bytes](quint16 v) { bytes.append(char(v & 0xff)).append(char(v >> 8)); };
+    auto put32 = [&put16](quint32 v) {
+        put16(quint16(v & 0xffff));
+        put16(quint16(v >> 16));
+    };
+    put32(8);
+    const quint32 entries = 12;
+    const quint32 dataAt = 8 + 2 + 12 * entries + 4;
+    auto entry = [&](quint16 tag, quint16 type, quint32 value) {
+        put16(tag);
+        put16(type);
+        put32(1);
+        if (type == 3) {
+            put16(quint16(value));
+            put16(0);
+        } else {
+            put32(value);
+        }
+    };
+    put16(entries);
+    entry(256, 4, width);
+    entry(257, 4, height);
+    entry(258, 3, 8);
+    entry(259, 3, 1);
+    entry(262, 3, 1);
+    entry(273, 4, dataAt + 16);
+    entry(277, 3, 1);
+    entry(278, 4, height);
+    entry(279, 4, 16);
+    entry(282, 5, dataAt);
+    entry(283, 5, dataAt + 8);
+    entry(296, 3, 2);
+    put32(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        put32(resolution);
+        put32(resolutionDivisor);
+    }
+    bytes.append(QByteArray(16, char(0x80)));
+    return bytes;
+}
+
+} // namespace
+
+void TestZedodiDocument::damagedTiffSizes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<double>("widthMm");
+    QTest::newRow("sound, 96 dpi") << tiffWithHeader(4, 4, 96, 1) << true << 4 * 25.4 / 96;
+    QTest::newRow("sound, 254 dpi") << tiffWithHeader(4, 4, 254, 1) << true << 0.4;
+    // A resolution no scanner has: the page gets the usual 96 dpi.
+    QTest::newRow("resolution beyond int") << tiffWithHeader(4, 4, 0xffffffffu, 1) << true << 4 * 25.4 / 96;
+    QTest::newRow("resolution below a dot a metre") << tiffWithHeader(4, 4, 1, 1000000) << true << 4 * 25.4 / 96;
+    QTest::newRow("resolution divided by zero") << tiffWithHeader(4, 4, 300, 0) << true << 4 * 25.4 / 96;
+    // Sizes that once asked for gigabytes before a byte of the picture was read.
+    QTest::newRow("wider than any sheet") << tiffWithHeader(100000, 2, 96, 1) << false << 0.0;
+    QTest::newRow("too many pixels") << tiffWithHeader(20000, 20000, 96, 1) << false << 0.0;
+}
+
+void TestZedodiDocument::damagedTiffSizes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opens);
+    QFETCH(double, widthMm);
+    const QString path = m_folder.write(QStringLiteral("damaged.tif"), bytes);
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_TIF), 0);
+    Recorder recorder;
+    vgSetErrorHandler(inst, 0, &recorder, [](VAD_HANDLE, int, void *user, int, int, int, int, const char *text) {
+        auto *r = static_cast<Recorder *>(user);
+        std::lock_guard<std::mutex> lock(r->mutex);
+        r->errors.push_back(QByteArray(text));
+    });
+    QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), opens ? 0 : -1);
+    if (opens) {
+        VAD_MEDIA media{};
+        QCOMPARE(vgGetMedia(inst, 0, 1, &media, 0, 0), 0);
+        QVERIFY2(qAbs(media.width - widthMm) < 0.01, qPrintable(QString::number(media.width)));
+    } else {
+        QCOMPARE(recorder.errors, std::vector<QByteArray>{QByteArray("Not enough memory!")});
+    }
     QCOMPARE(vgCleanup(inst), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "shape.h"
 
 #include "geostreamlist.h"
+#include "streamvalues.h"
 
 #include <QDataStream>
 
@@ -14,5 +15,6 @@ QDataStream &operator>>(QDataStream &stream, Shape &shape)
     stream >> shape.uuid;
     GeoStream::readListOfLists(stream, shape.outlines, GeoStream::PointFBytes);
     GeoStream::readListOfLists(stream, shape.holes, GeoStream::PointFBytes);
-    return stream >> shape.properties;
+    StreamValues::read(stream, shape.properties);
+    return stream;
 }

@@ -1,6 +1,7 @@
 #include "shapeimportaction.h"
 
 #include "geostreamlist.h"
+#include "streamvalues.h"
 
 #include <QDataStream>
 
@@ -29,7 +30,8 @@ QDataStream &operator<<(QDataStream &stream, const ShapeImportAction &action)
 
 QDataStream &operator>>(QDataStream &stream, ShapeImportAction &action)
 {
-    stream >> action.uuid >> action.filePath >> action.userName >> action.importTime;
+    stream >> action.uuid >> action.filePath >> action.userName;
+    StreamValues::read(stream, action.importTime);
     GeoStream::readList(stream, action.shapes, ShapeBytes);
     return stream;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "streamvalues.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QList>
@@ -13,10 +15,7 @@ namespace GeoStream {
 
 inline bool countFits(QDataStream &stream, quint32 count, qint64 minimumBytes)
 {
-    const QIODevice *device = stream.device();
-    if (!device || device->isSequential())
-        return true;
-    return qint64(count) * minimumBytes <= device->bytesAvailable();
+    return StreamValues::countFits(stream, count, minimumBytes);
 }
 
 template <typename T, typename ReadOne>
