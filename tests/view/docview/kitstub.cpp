@@ -18,6 +18,7 @@ int g_withhold = 0;
 QList<VAD_HANDLE> g_withheld;
 QByteArray g_failText;
 QByteArray g_tileList;
+QString g_embeddedList;
 QList<int> g_tileSize;
 bool g_echoSnap = false;
 bool g_postScriptAsPdf = false;
@@ -192,6 +193,24 @@ int Init(VAD_HANDLE *inst, VAD_DOCTYPE type)
     }
     return vgInit(inst, type == VAD_DOC_PS && asPdf ? VAD_DOC_PDF : type);
 }
+int GetEmbeddedList(const VAD_WCHAR *path, int *len, VAD_WCHAR *buffer)
+{
+    QString list;
+    {
+        QMutexLocker locker(&g_mutex);
+        list = g_embeddedList;
+    }
+    if (list.isEmpty())
+        return vgGetEmbeddedListW(path, len, buffer);
+    if (!buffer) {
+        *len = list.size();
+        return 1;
+    }
+    if (*len < list.size())
+        return -1;
+    std::copy(list.utf16(), list.utf16() + list.size(), buffer);
+    return 1;
+}
 
 } // namespace
 
@@ -211,6 +230,7 @@ ZedodiKit Table()
     kit.vgGetSnapPoint = &GetSnapPoint;
     kit.vgGetPageInfoW = &GetPageInfo;
     kit.vgInit = &Init;
+    kit.vgGetEmbeddedListW = &GetEmbeddedList;
     return kit;
 }
 
@@ -222,6 +242,7 @@ void Reset()
     g_withhold = 0;
     g_failText.clear();
     g_tileList.clear();
+    g_embeddedList.clear();
     g_tileSize.clear();
     g_echoSnap = false;
     g_pageInfoAnswer = PageInfoAnswer::Kit;
@@ -274,6 +295,12 @@ void SetTileList(const QByteArray &text)
 {
     QMutexLocker locker(&g_mutex);
     g_tileList = text;
+}
+
+void SetEmbeddedList(const QString &text)
+{
+    QMutexLocker locker(&g_mutex);
+    g_embeddedList = text;
 }
 
 QList<int> LastTileSize()
