@@ -7,6 +7,7 @@
 
 #include "dozmessagelogger.h"
 
+#include <QFileInfo>
 #include <QRectF>
 #include <QStandardPaths>
 #include <QString>
@@ -63,8 +64,9 @@ int vgInitCacheW(VAD_HANDLE *inst, VAD_DOCTYPE type, const VAD_WCHAR *path)
 {
     if (vgInit(inst, type) != 0)
         return -1;
+    // Callers pass a folder or the document's own path; a file's folder is none of the kit's business.
     QString base = FromWide(path);
-    if (base.isEmpty())
+    if (base.isEmpty() || !QFileInfo(base).isDir())
         base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const auto instance = Find(*inst);
     if (!instance || base.isEmpty() || !instance->MakeCacheFolder(base)) {

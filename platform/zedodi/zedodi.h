@@ -109,7 +109,8 @@
  *              TIFF is streamed in bands; PNG and JPEG are composed whole (up to 1 GB). vgCancelWriting
  *              ends it between bands with -1 and leaves nothing behind.
  * Scan review  vgInitCacheW is vgInit with a private cache folder (mode 0700) made inside the given folder
- *              (or the user's cache location), removed by vgCleanup. vgSetMediaEx and vgShiftPageContent
+ *              (the user's cache location when the path is empty or no folder, such as the document's
+ *              own path), removed by vgCleanup. vgSetMediaEx and vgShiftPageContent
  *              set media and content offset of a page for every window; vgSetRenderingHint keeps its hint.
  * Snap point   vgGetSnapPoint (window, x, y on the anchor page): the nearest dark pixel within 3 mm in a
  *              100 dpi render, else the point itself.
