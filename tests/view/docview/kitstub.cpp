@@ -193,6 +193,19 @@ int Init(VAD_HANDLE *inst, VAD_DOCTYPE type)
     }
     return vgInit(inst, type == VAD_DOC_PS && asPdf ? VAD_DOC_PDF : type);
 }
+int PrintRect(VAD_HANDLE inst, int printer, intptr_t dc, double sx1, double sy1, double sx2, double sy2, double tx1,
+              double ty1, double tx2, double ty2, int a, int b, int c, int d, int e, unsigned int flags)
+{
+    Record("vgPrintRect");
+    return vgPrintRect(inst, printer, dc, sx1, sy1, sx2, sy2, tx1, ty1, tx2, ty2, a, b, c, d, e, flags);
+}
+
+int CreateWriter(VAD_HANDLE inst, int writer, const VAD_WCHAR *path, VAD_DOCTYPE type)
+{
+    Record("vgCreateWriterW");
+    return vgCreateWriterW(inst, writer, path, type);
+}
+
 int GetEmbeddedList(const VAD_WCHAR *path, int *len, VAD_WCHAR *buffer)
 {
     QString list;
@@ -231,6 +244,8 @@ ZedodiKit Table()
     kit.vgGetPageInfoW = &GetPageInfo;
     kit.vgInit = &Init;
     kit.vgGetEmbeddedListW = &GetEmbeddedList;
+    kit.vgPrintRect = &PrintRect;
+    kit.vgCreateWriterW = &CreateWriter;
     return kit;
 }
 
