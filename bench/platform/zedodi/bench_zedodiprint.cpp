@@ -1,5 +1,7 @@
 // Printing an A0 plan page at 600 dpi into a PDF printer through the kit's banded printing: seconds per
 // page and the peak resident memory of the print, against the 2 GB a whole-page image would take.
+#include "benchmemory.h"
+#include "benchplan.h"
 #include "zedodi.h"
 
 #include <benchmark/benchmark.h>
@@ -14,35 +16,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
 namespace {
 
 const int kPrinter = 1;
 
-double MemoryMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-// Returns the resident memory the print starts from.
-double ResetPeakMemory()
-{
-    malloc_trim(0);
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-    return MemoryMiB("VmRSS:");
-}
-
-// An A0 plan: lines, text and a photo, drawn in 0.1 mm units.
+// An A0 plan of lines and labels, drawn in 0.1 mm units.
 QString WritePlan(const QString &file)
 {
     QPdfWriter writer(file);
@@ -51,18 +29,7 @@ QString WritePlan(const QString &file)
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
     QRandomGenerator random(42);
-    const int w = 8410, h = 11890;
-    for (int i = 0; i < 40000; ++i) {
-        painter.setPen(QPen(QColor::fromHsv(random.bounded(360), 200, 150), random.bounded(1, 6)));
-        const QPoint a(random.bounded(w), random.bounded(h));
-        painter.drawLine(a, a + QPoint(random.bounded(-600, 600), random.bounded(-600, 600)));
-    }
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(25);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int i = 0; i < 4000; ++i)
-        painter.drawText(QPoint(random.bounded(w - 300), random.bounded(30, h)), QStringLiteral("Flurstück %1").arg(i));
+    DrawPlanLinesAndLabels(painter, random, QSize(8410, 11890), 40000, 4000, 600);
     painter.end();
     return file;
 }
@@ -86,7 +53,7 @@ void BM_PrintA0At600Dpi(benchmark::State &state)
         printer.setResolution(600);
         printer.setPageSize(QPageSize(QPageSize::A0));
         printer.setFullPage(true);
-        startMiB = ResetPeakMemory();
+        startMiB = BenchMemory::ResetPeakMemory();
         QElapsedTimer timer;
         timer.start();
         {
@@ -96,7 +63,7 @@ void BM_PrintA0At600Dpi(benchmark::State &state)
                       != 0;
         }
         seconds += timer.nsecsElapsed() / 1e9;
-        peakMiB = qMax(peakMiB, MemoryMiB("VmHWM:") - startMiB);
+        peakMiB = qMax(peakMiB, BenchMemory::PeakMemoryMiB() - startMiB);
     }
     vgRemovePrinter(inst, kPrinter);
     vgCleanup(inst);
