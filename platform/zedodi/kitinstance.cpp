@@ -144,6 +144,11 @@ void KitInstance::Shutdown()
         m_processIdle.notify_all();
         m_paintIdle.notify_all();
     }
+    {
+        // Renders of callers see the closing flag and give up; their tasks must still run.
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_callerRendersIdle.wait(lock, [this] { return m_callerRenders == 0; });
+    }
     // The painter waits for render tasks, so it stops before the render workers do.
     if (m_painter)
         m_painter->Stop();
@@ -176,6 +181,22 @@ void KitInstance::SetDebug(bool on)
 QRect KitInstance::TileRect(qint64 key, const QSize &tileSize)
 {
     return QRect(QPoint(TileColumn(key) * tileSize.width(), TileRow(key) * tileSize.height()), tileSize);
+}
+
+bool KitInstance::BeginCallerRender()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closing)
+        return false;
+    ++m_callerRenders;
+    return true;
+}
+
+void KitInstance::EndCallerRender()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_callerRenders;
+    m_callerRendersIdle.notify_all();
 }
 
 bool KitInstance::HasDocument() const

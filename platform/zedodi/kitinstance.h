@@ -88,7 +88,9 @@ public:
     int GetPageImageCount(int page, int *count);
     int GetImageBox(int page, double *x1, double *y1, double *x2, double *y2, int index);
 
-    int SetSelecting(int window, bool selecting);
+    // An interactive selection needs nothing beyond the window's own selections: its bracket only
+    // answers whether the window can select.
+    int CanSelect(int window);
     int SelectDev(int window, const QPoint &first, const QPoint &second, int mode, unsigned int fill,
                   unsigned int outline);
     int SelectDoc(int window, int page, const QPointF &first, const QPointF &second, int mode, unsigned int fill,
@@ -149,6 +151,9 @@ private:
     void SendProgress(int percent);
 
     void ExecutePaint(const PaintRequest &request);
+    // Counts a render on a caller's thread; false once the instance is closing.
+    bool BeginCallerRender();
+    void EndCallerRender();
     // Renders the device area in bands of bounded size and hands each, top to bottom, to the sink;
     // false when cancelled, out of memory or refused by the sink.
     bool RenderBands(const PageGeometry &geometry, int page, const QRect &device, const std::function<bool()> &cancelled,
@@ -202,6 +207,10 @@ private:
     bool m_painting = false;
     std::condition_variable m_paintIdle;
     std::condition_variable m_processIdle;
+    // Renders that callers' threads run on the render workers (printing, writing, snapping): the
+    // workers are stopped only after the last of them has ended.
+    int m_callerRenders = 0;
+    std::condition_variable m_callerRendersIdle;
 
     // Threads last: they are stopped before the state they use goes away.
     std::unique_ptr<TaskThread> m_painter;

@@ -119,9 +119,12 @@ int KitInstance::GetSnapPoint(int window, double *sx, double *sy, double x, doub
                            .intersected(geometry->ContentRect(page));
     if (area.isEmpty())
         return 0;
+    if (!BeginCallerRender())
+        return -1;
     bool outOfMemory = false;
     const std::vector<RenderedPiece> pieces =
         RenderRegion(*geometry, page, area, false, 0xffffffffu, [this] { return bool(m_closing); }, &outOfMemory);
+    EndCallerRender();
     qint64 best = -1;
     QPoint found;
     for (const RenderedPiece &piece : pieces) {

@@ -69,6 +69,13 @@ bool KitInstance::RenderBands(const PageGeometry &geometry, int page, const QRec
                               const std::function<bool()> &cancelled,
                               const std::function<bool(const QImage &, const QRect &)> &sink)
 {
+    if (!BeginCallerRender())
+        return false;
+    struct End
+    {
+        KitInstance *instance;
+        ~End() { instance->EndCallerRender(); }
+    } end{this};
     const int rows = BandRows(device.width());
     for (int top = device.top(); top <= device.bottom(); top += rows) {
         if (cancelled())

@@ -8,14 +8,10 @@
 
 namespace Zedodi {
 
-int KitInstance::SetSelecting(int window, bool selecting)
+int KitInstance::CanSelect(int window)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    KitWindow *w = Window(window);
-    if (!w || !HasDocument())
-        return -1;
-    w->selecting = selecting;
-    return 0;
+    return Window(window) && HasDocument() ? 0 : -1;
 }
 
 int KitInstance::SelectDev(int window, const QPoint &first, const QPoint &second, int mode, unsigned int fill,

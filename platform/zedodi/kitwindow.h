@@ -64,7 +64,6 @@ struct KitWindow
     qint64 pieceBytes = 0;
     int pieceLimit = 32;
     WindowSelections selections;
-    bool selecting = false;   // between vgBeginSelect and vgEndSelect
 };
 
 } // namespace Zedodi

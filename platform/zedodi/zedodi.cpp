@@ -432,13 +432,13 @@ int vgGetImageBox(VAD_HANDLE inst, int page, double *x1, double *y1, double *x2,
 int vgBeginSelect(VAD_HANDLE inst, int window)
 {
     const auto instance = Find(inst);
-    return instance ? instance->SetSelecting(window, true) : -1;
+    return instance ? instance->CanSelect(window) : -1;
 }
 
 int vgEndSelect(VAD_HANDLE inst, int window)
 {
     const auto instance = Find(inst);
-    return instance ? instance->SetSelecting(window, false) : -1;
+    return instance ? instance->CanSelect(window) : -1;
 }
 
 int vgSelectDev(VAD_HANDLE inst, int window, int x1, int y1, int x2, int y2, int mode, unsigned int fill,

@@ -86,7 +86,8 @@
  *              for the selected characters, filled with the first colour and outlined with the second.
  *              A selection change sends the overlays of the delivered tiles it touches, then state 2;
  *              vgInvalidateSelection sends them again. vgGetSelectTextUnicode answers like
- *              vgGetTextUnicode over the selected characters, page after page.
+ *              vgGetTextUnicode over the selected characters, page after page. vgBeginSelect and
+ *              vgEndSelect bracket an interactive selection and answer whether the window can select.
  * Information  vgGetDocumentInfoW: lines separated by "\n": "Title: ", "Author: ", "Subject: ",
  *              "Keywords: ", "Creator: ", "Producer: ", "Created: ", "Modified: " (dates in ISO 8601),
  *              "Pages: ", "File size: " (bytes), each followed by its value (empty when unknown), then
