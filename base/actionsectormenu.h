@@ -14,7 +14,8 @@ class SectorMenu;
 class QWidget;
 
 // How a registered action appears in a sector menu.
-enum PieItemStyleId { PieItemText = 1, PieItemIcon = 2, PieItemLargeIcon = 3 };
+// A fixed type, so that any number a caller passes is a value the functions can refuse.
+enum PieItemStyleId : int { PieItemText = 1, PieItemIcon = 2, PieItemLargeIcon = 3 };
 
 // A sector menu filled from registered actions; choosing an item triggers its action.
 class NOLU_BASE_EXPORT ActionSectorMenu : public QObject

@@ -17,7 +17,8 @@ class DozDatabaseConnection;
 class QSettings;
 
 // Whose credentials a connection uses.
-enum DozSecurityContextId { DozSecurityContextAdmin = 1, DozSecurityContextMaster = 2, DozSecurityContextUser = 3 };
+// A fixed type, so that any number a caller passes is a value the functions can refuse.
+enum DozSecurityContextId : int { DozSecurityContextAdmin = 1, DozSecurityContextMaster = 2, DozSecurityContextUser = 3 };
 
 // Connection and server profiles, kept in a profiles file of their own (INI arrays "DatabaseProfiles"
 // and "ServerProfiles") with scrambled credentials, and turned into connections with the credentials

@@ -38,7 +38,8 @@ enum class DozFieldTypeId {
 // in the results is part of the interface.
 namespace Ruv {
 
-enum JoinTypeId { Inner = 0, Left = 1, Right = 2, Outer = 3 };
+// A fixed type, so that any number a caller passes is a value the functions can refuse.
+enum JoinTypeId : int { Inner = 0, Left = 1, Right = 2, Outer = 3 };
 
 NOLU_DB_EXPORT extern const QString Q_CURRENT_TIME_STAMP;
 

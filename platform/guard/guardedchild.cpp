@@ -6,6 +6,17 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GUARD_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define GUARD_SANITIZED 1
+#endif
+#endif
+#ifdef GUARD_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -37,9 +48,16 @@ qint64 dataBytes()
                            int timeoutMs)
 {
     // A fault in the library ends the child at once: handlers the parent installed (crash
-    // reporters that start a debugger, sanitizers) belong to the parent.
-    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    // reporters that start a debugger, sanitizers) belong to the parent. A parent that stopped
+    // reading makes the write fail instead.
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXCPU})
         signal(fault, SIG_DFL);
+    signal(SIGPIPE, SIG_IGN);
+#ifdef GUARD_SANITIZED
+    // A sanitizer report about the library ends the child like any other fault; the callback a
+    // fuzzer registered in the parent would record the child's end as a finding of its own.
+    __sanitizer_set_death_callback(nullptr);
+#endif
     const rlimit memory{dataLimit, dataLimit};
     setrlimit(RLIMIT_DATA, &memory);
     // Processor time as a second stop, should the parent's clock not reach the child.

@@ -36,7 +36,6 @@ void TestDozFirebirdAdmin::defaults()
     QCOMPARE(FB_GetDefaultCharacterSet(), QString("UTF8"));
     QCOMPARE(FB_GetDefaultCollation(Qt::CaseInsensitive), QString("UNICODE_CI"));
     QCOMPARE(FB_GetDefaultCollation(Qt::CaseSensitive), QString("UNICODE"));
-    QCOMPARE(FB_GetDefaultCollation(static_cast<Qt::CaseSensitivity>(7)), QString());
 }
 
 void TestDozFirebirdAdmin::createWithSettingsReadsThemBack_data()

@@ -75,28 +75,6 @@ T blank()
         return T();
 }
 
-// Qt values whose own readers trust the counts they are given.
-inline void read(QDataStream &stream, QStringList &list)
-{
-    if (stream.status() == QDataStream::Ok)
-        StreamValues::read(stream, list);
-}
-inline void read(QDataStream &stream, QFont &font)
-{
-    if (stream.status() == QDataStream::Ok)
-        StreamValues::read(stream, font);
-}
-inline void read(QDataStream &stream, QDateTime &dateTime)
-{
-    if (stream.status() == QDataStream::Ok)
-        StreamValues::read(stream, dateTime);
-}
-inline void read(QDataStream &stream, QVariant &value)
-{
-    if (stream.status() == QDataStream::Ok)
-        StreamValues::read(stream, value);
-}
-
 template <typename T>
 void read(QDataStream &stream, QList<T> &list);
 template <typename K, typename V>
@@ -152,7 +130,13 @@ void read(QDataStream &stream, QMultiMap<K, V> &map)
 template <typename T>
 void read(QDataStream &stream, T &value)
 {
-    if (stream.status() == QDataStream::Ok)
+    if (stream.status() != QDataStream::Ok)
+        return;
+    // Qt's own readers of these trust the counts they are given.
+    if constexpr (std::is_same_v<T, QStringList> || std::is_same_v<T, QFont> || std::is_same_v<T, QDateTime>
+                  || std::is_same_v<T, QVariant>)
+        StreamValues::read(stream, value);
+    else
         stream >> value;
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-const char LoadText[] = "Cannot load %1 table.\n\nFirebird info:\n%2\n%3";
 const char FillText[] = "Cannot fill %1 table.\n\nFirebird info:\n%2\n%3";
 const char ClearText[] = "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3";
 const QString DataFamily = QStringLiteral("PROG_TABLE_DATA_");

@@ -124,6 +124,17 @@ void TestZedodiDocument::pageInfoListsLayers()
     QCOMPARE(vgCleanup(inst), 0);
 }
 
+namespace {
+
+void recordError(VAD_HANDLE, int, void *user, int, int, int, int, const char *text)
+{
+    auto *r = static_cast<Recorder *>(user);
+    std::lock_guard<std::mutex> lock(r->mutex);
+    r->errors.push_back(QByteArray(text));
+}
+
+} // namespace
+
 void TestZedodiDocument::lockedPdfReportsInvalidPassword()
 {
     const QString path = WriteLockedPdf(m_folder.filePath("locked.pdf"));
@@ -131,11 +142,7 @@ void TestZedodiDocument::lockedPdfReportsInvalidPassword()
     VAD_HANDLE inst = 0;
     QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
     Recorder recorder;
-    vgSetErrorHandler(inst, 0, &recorder, [](VAD_HANDLE, int, void *user, int, int, int, int, const char *text) {
-        auto *r = static_cast<Recorder *>(user);
-        std::lock_guard<std::mutex> lock(r->mutex);
-        r->errors.push_back(QByteArray(text));
-    });
+    vgSetErrorHandler(inst, 0, &recorder, recordError);
     QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), -1);
     // Reported before the call returned, so nothing to wait for.
     QCOMPARE(recorder.errors.size(), size_t(1));
@@ -302,11 +309,7 @@ void TestZedodiDocument::damagedTiffSizes()
     VAD_HANDLE inst = 0;
     QCOMPARE(vgInit(&inst, VAD_DOC_TIF), 0);
     Recorder recorder;
-    vgSetErrorHandler(inst, 0, &recorder, [](VAD_HANDLE, int, void *user, int, int, int, int, const char *text) {
-        auto *r = static_cast<Recorder *>(user);
-        std::lock_guard<std::mutex> lock(r->mutex);
-        r->errors.push_back(QByteArray(text));
-    });
+    vgSetErrorHandler(inst, 0, &recorder, recordError);
     QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), opens ? 0 : -1);
     if (opens) {
         VAD_MEDIA media{};
