@@ -13,6 +13,8 @@ namespace {
 // Rows rendered at a time: bounded memory whatever the page and resolution (4 bytes per pixel).
 const qint64 kBandBytes = qint64(64) << 20;
 const double kMaxRasterDpi = 2400.0;
+// Rows handed to a printer's painter at a time.
+const int kStripRows = 256;
 
 int BandRows(int width)
 {
@@ -154,9 +156,16 @@ int KitInstance::PrintRect(int printer, intptr_t dc, const QRectF &source, const
     const bool done = RenderBands(
         *geometry, page, area, [this, cancel] { return m_closing || *cancel; },
         [&](const QImage &band, const QRect &rect) {
-            const QPointF at = targetPixels.topLeft()
-                               + QPointF((rect.left() - areaOrigin.x()) * scaleX, (rect.top() - areaOrigin.y()) * scaleY);
-            painter->drawImage(QRectF(at, QSizeF(rect.width() * scaleX, rect.height() * scaleY)), band);
+            // A printer's engine may compress each image for long; strips keep a cancel prompt.
+            for (int row = 0; row < band.height(); row += kStripRows) {
+                if (m_closing || *cancel)
+                    return false;
+                const QRect strip(0, row, band.width(), qMin(kStripRows, band.height() - row));
+                const QPointF at = targetPixels.topLeft()
+                                   + QPointF((rect.left() - areaOrigin.x()) * scaleX,
+                                             (rect.top() + row - areaOrigin.y()) * scaleY);
+                painter->drawImage(QRectF(at, QSizeF(strip.width() * scaleX, strip.height() * scaleY)), band, strip);
+            }
             return true;
         });
     painter->restore();
