@@ -85,6 +85,7 @@ private slots:
     void rasterWritersRecordSizeAndResolution_data();
     void rasterWritersRecordSizeAndResolution();
     void writerNeverReplacesAFile();
+    void cancelledWriteLeavesNothing();
     void scanReviewOpensAndCrops();
     void cacheFolderIsPrivateAndRemoved();
 
@@ -250,6 +251,27 @@ void TestZedodiOutput::writerNeverReplacesAFile()
                              VAD_DOC_TIF),
              -1);
     QCOMPARE(vgCleanup(inst), 0);
+}
+
+void TestZedodiOutput::cancelledWriteLeavesNothing()
+{
+    const QString a0 = WriteSquaresPdf(m_folder.filePath(QStringLiteral("a0-write.pdf")), 1, QPageSize(QPageSize::A0));
+    NoluTest::TestFolder out;
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(a0).c_str()), 0);
+    QCOMPARE(vgCreateWriterW(inst, kWriter, Wide(out.filePath(QStringLiteral("a0.tif"))).c_str(), VAD_DOC_TIF), 0);
+    std::future<int> written = std::async(std::launch::async, [&] {
+        return vgWritePageRaster(inst, kWriter, 1, 0, 0, 0, 0, 0, 600, 0, 0, 0, 0, 0, 1, 0x2000000);
+    });
+    QTest::qWait(300);
+    QVERIFY2(written.wait_for(std::chrono::seconds(0)) != std::future_status::ready, "the A0 page takes a while");
+    QCOMPARE(vgCancelWriting(inst, kWriter), 0);
+    QVERIFY(written.wait_for(std::chrono::seconds(5)) == std::future_status::ready);
+    QCOMPARE(written.get(), -1);
+    QCOMPARE(vgRemoveWriter(inst, kWriter), 0);
+    QCOMPARE(vgCleanup(inst), 0);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestZedodiOutput::scanReviewOpensAndCrops()
