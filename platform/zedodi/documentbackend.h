@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -18,6 +19,30 @@ struct PageChar
     QRectF box;            // x = left, y = bottom, width, height
     bool spaceAfter = false;
     bool lineEnd = false;
+};
+
+// One entry of a document's outline: ids from 1 in document order, parent 0 at the top level, the
+// target page and its vertical position in millimetres from the page's lower edge.
+struct OutlineEntry
+{
+    int id = 0;
+    int parent = 0;
+    int page = 1;
+    double y = 0.0;
+    QString title;
+};
+
+struct DocumentProperties
+{
+    QString title;
+    QString author;
+    QString subject;
+    QString keywords;
+    QString creator;
+    QString producer;
+    QDateTime created;
+    QDateTime modified;
+    QVector<OutlineEntry> outline;
 };
 
 // Answers whether a running render should give up.
@@ -60,6 +85,10 @@ public:
         lines->clear();
         return true;
     }
+    // Shows or hides the layer with the id of the layer lines. Called only for ids that LayerLines
+    // listed, so that only a layer tree known to be sound is ever built outside its guard.
+    virtual bool SetLayerVisible(int, bool) { return false; }
+    virtual DocumentProperties Properties() { return DocumentProperties(); }
     virtual QRectF ContentBox(int page) = 0;
     virtual int ImageCount(int page) const = 0;
     virtual RenderResult Render(int worker, const RenderRequest &request) = 0;

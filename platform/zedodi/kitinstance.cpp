@@ -7,6 +7,7 @@
 #include "taskthread.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -102,26 +103,6 @@ void Blit(QImage *tile, const QRect &tileRect, const QImage &src, const QRect &s
     }
 }
 
-// Answers of UTF-16 text: *len counts units; a terminating zero is added when the buffer has room.
-int WriteWide(const QString &text, int *len, VAD_WCHAR *buffer)
-{
-    if (!len)
-        return -1;
-    const int needed = text.size();
-    if (!buffer) {
-        *len = needed;
-        return 0;
-    }
-    const int capacity = *len;
-    *len = needed;
-    if (capacity < needed)
-        return -1;
-    std::memcpy(buffer, text.utf16(), size_t(needed) * sizeof(VAD_WCHAR));
-    if (capacity > needed)
-        buffer[needed] = 0;
-    return 0;
-}
-
 } // namespace
 
 struct KitInstance::PaintRequest
@@ -163,6 +144,11 @@ void KitInstance::Shutdown()
         m_processIdle.notify_all();
         m_paintIdle.notify_all();
     }
+    {
+        // Renders of callers see the closing flag and give up; their tasks must still run.
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_callerRendersIdle.wait(lock, [this] { return m_callerRenders == 0; });
+    }
     // The painter waits for render tasks, so it stops before the render workers do.
     if (m_painter)
         m_painter->Stop();
@@ -170,11 +156,47 @@ void KitInstance::Shutdown()
         m_processor->Stop();
     for (auto &renderer : m_renderers)
         renderer->Stop();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_cacheFolder)
+        m_cacheFolder->remove();
+}
+
+bool KitInstance::MakeCacheFolder(const QString &base)
+{
+    if (!QDir().mkpath(base))
+        return false;
+    std::unique_ptr<QTemporaryDir> folder(new QTemporaryDir(QDir(base).filePath(QStringLiteral("zedodi-XXXXXX"))));
+    if (!folder->isValid())
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cacheFolder = std::move(folder);
+    return true;
 }
 
 void KitInstance::SetDebug(bool on)
 {
     m_debug = on;
+}
+
+QRect KitInstance::TileRect(qint64 key, const QSize &tileSize)
+{
+    return QRect(QPoint(TileColumn(key) * tileSize.width(), TileRow(key) * tileSize.height()), tileSize);
+}
+
+bool KitInstance::BeginCallerRender()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closing)
+        return false;
+    ++m_callerRenders;
+    return true;
+}
+
+void KitInstance::EndCallerRender()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_callerRenders;
+    m_callerRendersIdle.notify_all();
 }
 
 bool KitInstance::HasDocument() const
@@ -281,6 +303,7 @@ int KitInstance::SetDocument(const QString &path)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_backend = std::move(backend);
     m_media = media;
+    m_path = path;
     m_layerLines.clear();
     m_layersRead = false;
     m_anchorPage = 1;
@@ -446,7 +469,7 @@ int KitInstance::SetPaintHandler(int window, void *user, VAD_PAINT_HANDLER handl
 int KitInstance::AddWindow(int window, int width, int height)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_closing)
+    if (m_closing || m_printers.count(window))
         return -1;
     KitWindow &w = m_windows[window];
     w.windowSize = QSize(qMax(1, width), qMax(1, height));
@@ -666,6 +689,8 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
     unsigned int background = 0;
     int anchor = 1;
     bool keepRegions = true;
+    WindowSelections selections;
+    QRect selectionBounds;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         KitWindow *w = Window(request.window);
@@ -682,6 +707,8 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
             background = m_background;
             anchor = m_anchorPage;
             keepRegions = w->pieceLimit > 0;
+            selections = w->selections;
+            selectionBounds = SelectionBounds(selections, *geometry);
             const int r0 = FloorDiv(request.rect.top(), tileSize.height()) - w->marginY;
             const int r1 = FloorDiv(request.rect.bottom(), tileSize.height()) + w->marginY;
             const int c0 = FloorDiv(request.rect.left(), tileSize.width()) - w->marginX;
@@ -817,6 +844,12 @@ void KitInstance::ExecutePaint(const PaintRequest &request)
             request.handler(m_handle, request.window, request.user, VAD_PAINT_TILE, relative.left(), relative.top(),
                             relative.right(), relative.bottom(), id, image.constBits());
             ++deliveredCount;
+            if (selectionBounds.intersects(tile.rect)) {
+                const QImage overlay = DrawSelectionOverlay(selections, *geometry, tile.rect);
+                if (!overlay.isNull())
+                    request.handler(m_handle, request.window, request.user, VAD_PAINT_OVERLAY, 0, 0,
+                                    tile.rect.width() - 1, tile.rect.height() - 1, id, overlay.constBits());
+            }
         }
         next = end;
         if (request.progress && !stale()) {
@@ -1172,12 +1205,7 @@ int KitInstance::GetPageInfo(int page, int *len, VAD_WCHAR *buffer)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!HasDocument() || !ValidPage(page))
             return -1;
-        // Building the layer tree is costly and, for damaged files, guarded: only documents whose
-        // layers are asked for pay for it, once.
-        if (!m_layersRead) {
-            m_layersRead = true;
-            layersRefused = !m_backend->LayerLines(&m_layerLines);
-        }
+        layersRefused = !ReadLayers();
         const QSizeF mm = m_media.at(page - 1);
         QStringList lines;
         lines << QStringLiteral("Media: %1 %2").arg(mm.width(), 0, 'f', 3).arg(mm.height(), 0, 'f', 3);
@@ -1187,6 +1215,17 @@ int KitInstance::GetPageInfo(int page, int *len, VAD_WCHAR *buffer)
     if (layersRefused)
         ReportError(0, 4, "the layers of the document cannot be read");
     return WriteWide(text, len, buffer);
+}
+
+bool KitInstance::ReadLayers()
+{
+    // Building the layer tree is costly and, for damaged files, guarded: only documents whose
+    // layers are asked for pay for it, once.
+    if (m_layersRead)
+        return true;
+    m_layersRead = true;
+    m_layersRefused = !m_backend->LayerLines(&m_layerLines);
+    return !m_layersRefused;
 }
 
 int KitInstance::GetText(int page, int *len, VAD_WCHAR *buffer, double fraction, const QRectF &area, bool narrow)
@@ -1200,23 +1239,7 @@ int KitInstance::GetText(int page, int *len, VAD_WCHAR *buffer, double fraction,
     // Callers ask for the narrow and the wide text one after the other: keep the page's characters.
     if (!m_closing)
         StoreText(page, chars);
-    const PageTextFormatter formatter(chars, area, fraction);
-    if (!narrow)
-        return WriteWide(formatter.PlainText(), len, buffer);
-    const QByteArray bytes = formatter.BoundsText();
-    const int needed = bytes.isEmpty() ? 0 : (bytes.size() + 2) / 2;
-    if (!buffer) {
-        *len = needed;
-        return 0;
-    }
-    const int capacity = *len;
-    *len = needed;
-    if (capacity < needed)
-        return -1;
-    std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
-    if (capacity > 0)
-        reinterpret_cast<char *>(buffer)[bytes.size()] = 0;
-    return 0;
+    return WriteTextAnswer(chars, area, fraction, narrow, len, buffer);
 }
 
 int KitInstance::GetPageImageCount(int page, int *count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "textselection.h"
 #include "zedodi.h"
 
 #include <QHash>
@@ -62,6 +63,7 @@ struct KitWindow
     std::deque<RenderedPiece> pieces;   // newest last
     qint64 pieceBytes = 0;
     int pieceLimit = 32;
+    WindowSelections selections;
 };
 
 } // namespace Zedodi

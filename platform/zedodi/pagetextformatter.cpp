@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cstring>
+
 namespace Zedodi {
 
 PageTextFormatter::PageTextFormatter(const QVector<PageChar> &chars, const QRectF &areaMm, double fraction)
@@ -57,6 +59,49 @@ QString PageTextFormatter::PlainText() const
             pending = QLatin1Char(' ');
     }
     return out;
+}
+
+int WriteWide(const QString &text, int *len, VAD_WCHAR *buffer)
+{
+    if (!len)
+        return -1;
+    const int needed = text.size();
+    if (!buffer) {
+        *len = needed;
+        return 0;
+    }
+    const int capacity = *len;
+    *len = needed;
+    if (capacity < needed)
+        return -1;
+    std::memcpy(buffer, text.utf16(), size_t(needed) * sizeof(VAD_WCHAR));
+    if (capacity > needed)
+        buffer[needed] = 0;
+    return 0;
+}
+
+int WriteTextAnswer(const QVector<PageChar> &chars, const QRectF &areaMm, double fraction, bool narrow, int *len,
+                    VAD_WCHAR *buffer)
+{
+    if (!len)
+        return -1;
+    const PageTextFormatter formatter(chars, areaMm, fraction);
+    if (!narrow)
+        return WriteWide(formatter.PlainText(), len, buffer);
+    const QByteArray bytes = formatter.BoundsText();
+    const int needed = bytes.isEmpty() ? 0 : (bytes.size() + 2) / 2;
+    if (!buffer) {
+        *len = needed;
+        return 0;
+    }
+    const int capacity = *len;
+    *len = needed;
+    if (capacity < needed)
+        return -1;
+    std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
+    if (capacity > 0)
+        reinterpret_cast<char *>(buffer)[bytes.size()] = 0;
+    return 0;
 }
 
 } // namespace Zedodi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentbackend.h"
+#include "zedodi.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -25,5 +26,12 @@ private:
     QRectF m_area;
     double m_fraction;
 };
+
+// Answers of UTF-16 text: *len counts units; a terminating zero is added when the buffer has room.
+int WriteWide(const QString &text, int *len, VAD_WCHAR *buffer);
+// The text answer of the characters in the area (page millimetres): the plain text in wide mode, the
+// bounds text as UTF-8 in narrow mode, as the contract of the text functions describes.
+int WriteTextAnswer(const QVector<PageChar> &chars, const QRectF &areaMm, double fraction, bool narrow, int *len,
+                    VAD_WCHAR *buffer);
 
 } // namespace Zedodi

@@ -46,6 +46,48 @@ void CollectLayers(QAbstractItemModel *model, const QModelIndex &parent, int par
     }
 }
 
+// Visits the layers in the order of their ids (the order of the layer lines).
+void ForEachLayer(QAbstractItemModel *model, const QModelIndex &parent, int *nextId,
+                  const std::function<void(const QModelIndex &, int)> &visit)
+{
+    const int rows = model->rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        visit(index, (*nextId)++);
+        ForEachLayer(model, index, nextId, visit);
+    }
+}
+
+const int kMaxOutlineDepth = 32;
+const int kMaxOutlineEntries = 10000;
+
+void CollectOutline(const QVector<Poppler::OutlineItem> &items, int parent, int depth, const QVector<QSizeF> &sizes,
+                    QVector<OutlineEntry> *entries)
+{
+    if (depth > kMaxOutlineDepth)
+        return;
+    for (const Poppler::OutlineItem &item : items) {
+        if (entries->size() >= kMaxOutlineEntries)
+            return;
+        OutlineEntry entry;
+        entry.id = entries->size() + 1;
+        entry.parent = parent;
+        entry.title = item.name();
+        const QSharedPointer<const Poppler::LinkDestination> dest = item.destination();
+        if (dest && dest->pageNumber() >= 1 && dest->pageNumber() <= sizes.size()) {
+            entry.page = dest->pageNumber();
+            const double height = sizes.at(entry.page - 1).height();
+            // Poppler gives the top as a share of the page height from the upper edge.
+            entry.y = dest->isChangeTop() ? qBound(0.0, (1.0 - dest->top()) * height, height) : height;
+        } else {
+            entry.y = sizes.isEmpty() ? 0.0 : sizes.first().height();
+        }
+        entries->append(entry);
+        if (item.hasChildren())
+            CollectOutline(item.children(), entry.id, depth + 1, sizes, entries);
+    }
+}
+
 // The layer tree of a sound document takes milliseconds and little memory.
 Guard::ChildLimits layerLimits()
 {
@@ -144,6 +186,7 @@ bool PdfBackend::Open(const QString &path, int workers, QString *error)
         }
         m_workers.push_back(std::move(doc));
     }
+    m_workerLayerVersion.assign(m_workers.size(), 0);
     return true;
 }
 
@@ -275,6 +318,50 @@ QRectF PdfBackend::ContentBox(int page)
     return box;
 }
 
+bool PdfBackend::SetLayerVisible(int layer, bool visible)
+{
+    if (layer < 1)
+        return false;
+    QMutexLocker lock(&m_layerMutex);
+    m_layerStates.insert(layer, visible);
+    ++m_layerVersion;
+    return true;
+}
+
+void PdfBackend::ApplyLayers(Poppler::Document *doc, const QHash<int, bool> &states)
+{
+    if (states.isEmpty() || !doc->hasOptionalContent())
+        return;
+    QAbstractItemModel *model = doc->optionalContentModel();
+    if (!model)
+        return;
+    int nextId = 1;
+    ForEachLayer(model, QModelIndex(), &nextId, [&](const QModelIndex &index, int id) {
+        const auto it = states.constFind(id);
+        if (it != states.constEnd())
+            model->setData(index, *it ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    });
+}
+
+DocumentProperties PdfBackend::Properties()
+{
+    ParseScope scope(m_path);
+    DocumentProperties properties;
+    QMutexLocker lock(&m_queryMutex);
+    if (!m_query)
+        return properties;
+    properties.title = m_query->info(QStringLiteral("Title"));
+    properties.author = m_query->info(QStringLiteral("Author"));
+    properties.subject = m_query->info(QStringLiteral("Subject"));
+    properties.keywords = m_query->info(QStringLiteral("Keywords"));
+    properties.creator = m_query->info(QStringLiteral("Creator"));
+    properties.producer = m_query->info(QStringLiteral("Producer"));
+    properties.created = m_query->date(QStringLiteral("CreationDate"));
+    properties.modified = m_query->date(QStringLiteral("ModDate"));
+    CollectOutline(m_query->outline(), 0, 0, m_pageSizes, &properties.outline);
+    return properties;
+}
+
 int PdfBackend::ImageCount(int) const
 {
     // Poppler does not expose where images lie on a page.
@@ -288,6 +375,17 @@ RenderResult PdfBackend::Render(int worker, const RenderRequest &request)
     if (worker < 0 || worker >= int(m_workers.size()))
         return result;
     Poppler::Document *doc = m_workers.at(worker).get();
+    {
+        QHash<int, bool> states;
+        {
+            QMutexLocker lock(&m_layerMutex);
+            if (m_workerLayerVersion.at(size_t(worker)) != m_layerVersion) {
+                m_workerLayerVersion[size_t(worker)] = m_layerVersion;
+                states = m_layerStates;
+            }
+        }
+        ApplyLayers(doc, states);
+    }
     const QSizeF mm = PageSizeMm(request.page);
     const QRect pageRect(0, 0, qCeil(mm.width() * request.pixelsPerMmX), qCeil(mm.height() * request.pixelsPerMmY));
     result.pixels = request.pixels.intersected(pageRect);

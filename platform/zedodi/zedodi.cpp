@@ -1,11 +1,18 @@
 #include "zedodi.h"
 
+#include "attachments.h"
 #include "kitinstance.h"
 #include "kitregistry.h"
+#include "pagetextformatter.h"
 
+#include "dozmessagelogger.h"
+
+#include <QFileInfo>
 #include <QRectF>
+#include <QStandardPaths>
 #include <QString>
 
+using Zedodi::Attachments;
 using Zedodi::KitInstance;
 using Zedodi::KitRegistry;
 
@@ -38,14 +45,6 @@ bool KnownType(VAD_DOCTYPE type)
     }
 }
 
-// Functions of a later version of the kit: they exist so that every caller links, and fail.
-int NotSupported(VAD_HANDLE inst)
-{
-    if (const auto instance = Find(inst))
-        instance->ReportError(0, 3, "not supported");
-    return -1;
-}
-
 } // namespace
 
 extern "C" {
@@ -61,9 +60,21 @@ int vgInit(VAD_HANDLE *inst, VAD_DOCTYPE type)
     return 0;
 }
 
-int vgInitCacheW(VAD_HANDLE *inst, VAD_DOCTYPE type, const VAD_WCHAR *)
+int vgInitCacheW(VAD_HANDLE *inst, VAD_DOCTYPE type, const VAD_WCHAR *path)
 {
-    return vgInit(inst, type);
+    if (vgInit(inst, type) != 0)
+        return -1;
+    // Callers pass a folder or the document's own path; a file's folder is none of the kit's business.
+    QString base = FromWide(path);
+    if (base.isEmpty() || !QFileInfo(base).isDir())
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const auto instance = Find(*inst);
+    if (!instance || base.isEmpty() || !instance->MakeCacheFolder(base)) {
+        vgCleanup(*inst);
+        *inst = 0;
+        return -1;
+    }
+    return 0;
 }
 
 int vgCleanup(VAD_HANDLE inst)
@@ -235,9 +246,10 @@ int vgSetTileCache(VAD_HANDLE inst, int window, int count)
     return instance ? instance->SetTileCache(window, count) : -1;
 }
 
-int vgSetRenderingHint(VAD_HANDLE inst, int, int)
+int vgSetRenderingHint(VAD_HANDLE inst, int window, int hint)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->SetRenderingHint(window, hint) : -1;
 }
 
 int vgGetMedia(VAD_HANDLE inst, int window, int page, VAD_MEDIA *media, int, int)
@@ -252,9 +264,10 @@ int vgSetMedia(VAD_HANDLE inst, int window, int page, const VAD_MEDIA *media, in
     return instance ? instance->SetMedia(window, page, media) : -1;
 }
 
-int vgSetMediaEx(VAD_HANDLE inst, int, const VAD_MEDIA *, int, int)
+int vgSetMediaEx(VAD_HANDLE inst, int page, const VAD_MEDIA *media, int, int)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->SetMediaEx(page, media) : -1;
 }
 
 int vgGetScale(VAD_HANDLE inst, int window, double *sx, double *sy)
@@ -318,9 +331,10 @@ int vgSetContentOffset(VAD_HANDLE inst, int window, int page, double x, double y
     return instance ? instance->SetContentOffset(window, page, x, y) : -1;
 }
 
-int vgShiftPageContent(VAD_HANDLE inst, int, double, double)
+int vgShiftPageContent(VAD_HANDLE inst, int page, double x, double y)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->ShiftPageContent(page, x, y) : -1;
 }
 
 int vgDeviceToPageCoords(VAD_HANDLE inst, int window, int page, int dx, int dy, double *px, double *py)
@@ -335,9 +349,10 @@ int vgPageToDeviceCoords(VAD_HANDLE inst, int window, int page, double px, doubl
     return instance ? instance->PageToDevice(window, page, px, py, dx, dy) : -1;
 }
 
-int vgGetSnapPoint(VAD_HANDLE inst, int, int, double *, double *, double, double)
+int vgGetSnapPoint(VAD_HANDLE inst, int window, int, double *sx, double *sy, double x, double y)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->GetSnapPoint(window, sx, sy, x, y) : -1;
 }
 
 int vgGetPageInfoW(VAD_HANDLE inst, int page, int *len, VAD_WCHAR *buffer)
@@ -355,34 +370,51 @@ int vgGetTextUnicode(VAD_HANDLE inst, int page, int *len, VAD_WCHAR *buffer, int
                     : -1;
 }
 
-int vgSetLayerVisibility(VAD_HANDLE inst, int, int, int)
+int vgSetLayerVisibility(VAD_HANDLE inst, int page, int layer, int visible)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->SetLayerVisibility(page, layer, visible != 0) : -1;
 }
 
-int vgGetDocumentInfoW(VAD_HANDLE inst, int *, VAD_WCHAR *)
+int vgGetDocumentInfoW(VAD_HANDLE inst, int *len, VAD_WCHAR *buffer)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->GetDocumentInfo(len, buffer) : -1;
 }
 
-int vgGetEmbeddedListW(const VAD_WCHAR *, int *, VAD_WCHAR *)
+int vgGetEmbeddedListW(const VAD_WCHAR *path, int *len, VAD_WCHAR *buffer)
 {
-    return -1;
+    QStringList names;
+    if (!path || !len || !Attachments::List(FromWide(path), &names))
+        return -1;
+    if (Zedodi::WriteWide(names.join(QLatin1Char('\n')), len, buffer) != 0)
+        return -1;
+    return names.size();
 }
 
-int vgSetEmbeddedDocumentW(const VAD_WCHAR *, const VAD_WCHAR *, const VAD_WCHAR *)
+int vgSetEmbeddedDocumentW(const VAD_WCHAR *document, const VAD_WCHAR *folder, const VAD_WCHAR *name)
 {
-    return -1;
+    if (!document || !folder || !name)
+        return -1;
+    QString error;
+    if (!Attachments::Save(FromWide(document), FromWide(folder), FromWide(name), &error)) {
+        // No instance, so no error handler: the reason goes to the message log.
+        DozAddErrorMessage(QStringLiteral("Attachment not saved: %1").arg(error));
+        return -1;
+    }
+    return 0;
 }
 
 int vgPclMediaW(const VAD_WCHAR *, int *, int *)
 {
+    // Only plotter files have a media rotation; their reader plugs in here.
     return -1;
 }
 
-int vgPclMediaRotation(VAD_HANDLE inst, int *, int *)
+int vgPclMediaRotation(VAD_HANDLE, int *, int *)
 {
-    return NotSupported(inst);
+    // Only plotter documents have a media rotation; their reader plugs in here.
+    return -1;
 }
 
 int vgGetPageImageCount(VAD_HANDLE inst, int page, int *count)
@@ -397,81 +429,101 @@ int vgGetImageBox(VAD_HANDLE inst, int page, double *x1, double *y1, double *x2,
     return instance ? instance->GetImageBox(page, x1, y1, x2, y2, index) : -1;
 }
 
-int vgBeginSelect(VAD_HANDLE inst, int)
+int vgBeginSelect(VAD_HANDLE inst, int window)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->CanSelect(window) : -1;
 }
 
-int vgEndSelect(VAD_HANDLE inst, int)
+int vgEndSelect(VAD_HANDLE inst, int window)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->CanSelect(window) : -1;
 }
 
-int vgSelectDev(VAD_HANDLE inst, int, int, int, int, int, int, unsigned int, unsigned int)
+int vgSelectDev(VAD_HANDLE inst, int window, int x1, int y1, int x2, int y2, int mode, unsigned int fill,
+                unsigned int text)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->SelectDev(window, QPoint(x1, y1), QPoint(x2, y2), mode, fill, text) : -1;
 }
 
-int vgSelectDoc(VAD_HANDLE inst, int, int, double, double, double, double, int, unsigned int, unsigned int)
+int vgSelectDoc(VAD_HANDLE inst, int window, int page, double x1, double y1, double x2, double y2, int mode,
+                unsigned int fill, unsigned int text)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->SelectDoc(window, page, QPointF(x1, y1), QPointF(x2, y2), mode, fill, text) : -1;
 }
 
-int vgClearSelection(VAD_HANDLE inst, int, int)
+int vgClearSelection(VAD_HANDLE inst, int window, int page)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->ClearSelection(window, page) : -1;
 }
 
-int vgInvalidateSelection(VAD_HANDLE inst, int)
+int vgInvalidateSelection(VAD_HANDLE inst, int window)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->InvalidateSelection(window) : -1;
 }
 
-int vgGetSelectTextUnicode(VAD_HANDLE inst, int, int *, VAD_WCHAR *, int, double, int)
+int vgGetSelectTextUnicode(VAD_HANDLE inst, int window, int *len, VAD_WCHAR *buffer, int, double fraction,
+                           int narrow)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->GetSelectText(window, len, buffer, fraction, narrow != 0) : -1;
 }
 
-int vgCreatePrinter(VAD_HANDLE inst, int)
+int vgCreatePrinter(VAD_HANDLE inst, int printer)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->CreatePrinter(printer) : -1;
 }
 
-int vgRemovePrinter(VAD_HANDLE inst, int)
+int vgRemovePrinter(VAD_HANDLE inst, int printer)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->RemovePrinter(printer) : -1;
 }
 
-int vgCancelPrinting(VAD_HANDLE inst, int)
+int vgCancelPrinting(VAD_HANDLE inst, int printer)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->CancelPrinting(printer) : -1;
 }
 
-int vgPrintRect(VAD_HANDLE inst, int, intptr_t, double, double, double, double, double, double, double, double, int,
-                int, int, int, int, unsigned int)
+int vgPrintRect(VAD_HANDLE inst, int printer, intptr_t dc, double sx1, double sy1, double sx2, double sy2, double tx1,
+                double ty1, double tx2, double ty2, int, int, int, int, int, unsigned int)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->PrintRect(printer, dc, QRectF(QPointF(sx1, sy1), QPointF(sx2, sy2)),
+                                          QRectF(QPointF(tx1, ty1), QPointF(tx2, ty2)))
+                    : -1;
 }
 
-int vgCreateWriterW(VAD_HANDLE inst, int, const VAD_WCHAR *, VAD_DOCTYPE)
+int vgCreateWriterW(VAD_HANDLE inst, int writer, const VAD_WCHAR *path, VAD_DOCTYPE type)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance && path ? instance->CreateWriter(writer, FromWide(path), type) : -1;
 }
 
-int vgRemoveWriter(VAD_HANDLE inst, int)
+int vgRemoveWriter(VAD_HANDLE inst, int writer)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->RemoveWriter(writer) : -1;
 }
 
-int vgCancelWriting(VAD_HANDLE inst, int)
+int vgCancelWriting(VAD_HANDLE inst, int writer)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->CancelWriting(writer) : -1;
 }
 
-int vgWritePageRaster(VAD_HANDLE inst, int, int, int, int, int, int, int, double, double, double, double, double,
-                      int, int, unsigned int)
+int vgWritePageRaster(VAD_HANDLE inst, int writer, int page, int, int, int, int, int, double dpi, double x1, double y1,
+                      double x2, double y2, int, int, unsigned int)
 {
-    return NotSupported(inst);
+    const auto instance = Find(inst);
+    return instance ? instance->WritePageRaster(writer, page, dpi, QRectF(QPointF(x1, y1), QPointF(x2, y2))) : -1;
 }
 
 } // extern "C"

@@ -60,7 +60,8 @@
  *              it has sent its state 4.
  * Errors       Reported through the error handler as Latin-1 text in the eighth argument; a locked PDF
  *              reports "invalid password" before vgSetDocumentW fails; a failed allocation reports
- *              "Not enough memory!". Functions this build does not offer fail with "not supported".
+ *              "Not enough memory!". Formats this build does not read (PostScript, plotter files) fail
+ *              with "not supported"; vgPclMediaW and vgPclMediaRotation answer -1 for anything else.
  *              Layers are read when page info is first asked for; a document whose layers cannot
  *              be read reports "the layers of the document cannot be read" and lists none.
  * Text         Narrow text (UTF-8) holds one line per non-space character, "hhhh x1 y1 x2 y2 0": the
@@ -74,7 +75,46 @@
  *              hexadecimal; inclusive pixels relative to the viewport).
  * Page info    vgGetPageInfoW: lines separated by "\n": "Media: w h" (millimetres), then one line
  *              "Layer: id visible parent name" per optional content layer (ids from 1, parent 0 for
- *              top-level layers).
+ *              top-level layers). vgSetLayerVisibility (page, id) switches a layer; ids are the same on
+ *              every page, and a switch moves every window's generation on.
+ * Selection    Kept per window and page; vgSelectDev takes the page under its first corner, vgSelectDoc
+ *              a page and page units. Mode 2 takes the characters in reading order between the ones
+ *              nearest to the two points, any other mode those whose centre lies inside the rectangle.
+ *              A new selection on a page replaces the page's old one; vgClearSelection clears one page.
+ *              The selection shows in overlay tiles (state 4) sent after the base tile they belong to,
+ *              with that tile's id and a rectangle relative to it (the whole tile): transparent except
+ *              for the selected characters, filled with the first colour and outlined with the second.
+ *              A selection change sends the overlays of the delivered tiles it touches, then state 2;
+ *              vgInvalidateSelection sends them again. vgGetSelectTextUnicode answers like
+ *              vgGetTextUnicode over the selected characters, page after page. vgBeginSelect and
+ *              vgEndSelect bracket an interactive selection and answer whether the window can select.
+ * Information  vgGetDocumentInfoW: lines separated by "\n": "Title: ", "Author: ", "Subject: ",
+ *              "Keywords: ", "Creator: ", "Producer: ", "Created: ", "Modified: " (dates in ISO 8601),
+ *              "Pages: ", "File size: " (bytes), each followed by its value (empty when unknown), then
+ *              one line per outline entry: "Bookmark: id parent 0 page 0 0 y 0 0 0 title" (ids from 1 in
+ *              document order, parent 0 at the top level, y in millimetres from the page's lower edge).
+ * Attachments  vgGetEmbeddedListW opens the file itself and lists the attachment names as the document
+ *              gives them, one a line; it answers their number (0: none), -1 for an unreadable file.
+ *              vgSetEmbeddedDocumentW writes the attachment of that exact name into the folder under the
+ *              same name, which must be a bare file name (no separator, not ".", ".." or empty) whose
+ *              target lies inside the folder; it writes through a temporary file there and never replaces
+ *              an existing file. It answers -1 for a refused name, an unknown attachment or an existing
+ *              target, and writes the reason to the message log.
+ * Printers     Share the window ids. vgPrintRect renders an area of the anchor page (page units) into a
+ *              target area given in paper millimetres from the paper's lower-left corner; dc is a
+ *              QPainter* active on the printer. It renders at the printer's resolution in horizontal
+ *              bands of bounded size; vgCancelPrinting, from any thread, ends it between bands with -1.
+ * Writers      vgCreateWriterW (path, type 6 TIFF, 7 PNG or 5 JPEG) for a path in an existing folder;
+ *              vgWritePageRaster (page, dpi, area in page units; an empty area is the whole page) writes
+ *              the file with the resolution recorded, through a temporary file, never replacing one.
+ *              TIFF is streamed in bands; PNG and JPEG are composed whole (up to 1 GB). vgCancelWriting
+ *              ends it between bands with -1 and leaves nothing behind.
+ * Scan review  vgInitCacheW is vgInit with a private cache folder (mode 0700) made inside the given folder
+ *              (the user's cache location when the path is empty or no folder, such as the document's
+ *              own path), removed by vgCleanup. vgSetMediaEx and vgShiftPageContent
+ *              set media and content offset of a page for every window; vgSetRenderingHint keeps its hint.
+ * Snap point   vgGetSnapPoint (window, x, y on the anchor page): the nearest dark pixel within 3 mm in a
+ *              100 dpi render, else the point itself.
  */
 
 #include "zedodi_global.h"

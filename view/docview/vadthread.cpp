@@ -39,13 +39,6 @@ bool IsQpf(const QString &file)
     return EndsWith(file, ".qpf");
 }
 
-std::vector<VAD_WCHAR> Wide(const QString &text)
-{
-    std::vector<VAD_WCHAR> wide(size_t(text.size()) + 1, 0);
-    std::copy(text.utf16(), text.utf16() + text.size(), wide.begin());
-    return wide;
-}
-
 void Unregister(VadThread *thread)
 {
     QMutexLocker locker(&g_registryMutex);
@@ -107,6 +100,13 @@ VAD_DOCTYPE VadThread::GetDocType(const QString &file)
     if (EndsWith(file, ".gif"))
         return VAD_DOC_GIF;
     return VAD_DOC_PLOTTER;
+}
+
+std::vector<VAD_WCHAR> VadThread::Wide(const QString &text)
+{
+    std::vector<VAD_WCHAR> wide(size_t(text.size()) + 1, 0);
+    std::copy(text.utf16(), text.utf16() + text.size(), wide.begin());
+    return wide;
 }
 
 QString VadThread::KitMessage(const char *function)
@@ -582,15 +582,18 @@ bool VadThread::GetPageText(int page, const RectF &area, QString &text, QString 
         error = KitMessage("vgGetText");
         return false;
     }
-    if (answer != KitAnswer::Text)
-        return true;
+    if (answer == KitAnswer::Text)
+        text = DecodeText(buffer, length, narrow);
+    return true;
+}
+
+QString VadThread::DecodeText(const std::vector<VAD_WCHAR> &buffer, int length, bool narrow)
+{
     if (narrow) {
         const char *bytes = reinterpret_cast<const char *>(buffer.data());
-        text = QString::fromUtf8(bytes, int(qstrnlen(bytes, uint(buffer.size() * sizeof(VAD_WCHAR)))));
-    } else {
-        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer.data()), length);
+        return QString::fromUtf8(bytes, int(qstrnlen(bytes, uint(buffer.size() * sizeof(VAD_WCHAR)))));
     }
-    return true;
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer.data()), length);
 }
 
 VadThread::KitAnswer VadThread::FetchAnswer(const std::function<int(int *, VAD_WCHAR *)> &call,

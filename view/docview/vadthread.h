@@ -24,6 +24,7 @@ class QPixmap;
 class QpfHelper;
 class QWidget;
 class RectF;
+struct CharRect;
 class TileInfo;
 
 // The worker in front of the rendering kit for one view. Opening a document and preparing pages run
@@ -115,6 +116,36 @@ public:
                              bool cropped, bool keepTop);
     bool GetSnapPoint(int window, int page, double *snappedX, double *snappedY, double x, double y, bool cropped);
 
+    // Text selection and image boxes. Selections of kit documents are kept by the kit per window.
+    bool BeginSelect(int window);
+    bool EndSelect(int window);
+    bool SelectDev(int window, int x1, int y1, int x2, int y2, int mode, unsigned int firstColor,
+                   unsigned int secondColor);
+    bool SelectDoc(int window, int page, double x1, double y1, double x2, double y2, int mode,
+                   unsigned int firstColor, unsigned int secondColor);
+    bool ClearSelection(int window, int page);
+    bool InvalidateSelection(int window);
+    // The one-character string U+FFFF while busy or without a document: "not available".
+    QString GetSelectTextUnicode(int window, int page, bool narrow);
+    CharRect GetSelectTextBoundsQPF(int page);
+    bool GetImageBoxes(int page, QList<CharRect> &boxes);
+
+    // Printing and raster output. The device context is a QPainter* on the printer.
+    bool CreatePrinter(int printer, int window);
+    void RemovePrinter(int printer);
+    void CancelPrinting(int printer);
+    bool PrintRect(int printer, int window, intptr_t deviceContext, const RectF &source, const RectF &target);
+    bool CreateWriter(int writer, const QString &path, VAD_DOCTYPE type);
+    void RemoveWriter(int writer);
+    void CancelWriting(int writer);
+    bool WritePageRaster(int writer, int page, bool flag, double d1, double d2, double d3, double d4, double d5);
+
+    // Document information and embedded documents.
+    bool GetDocumentInfo(int window, QString &information, QStringList &embedded);
+    bool SaveAttachment(const QString &document, const QString &name, const QString &folder);
+    bool PclMedia(const QString &file, int *width, int *height);
+    static bool IsJPG(const QString &file);
+
 signals:
     void SetProgressValueEx(int iWindowID, int iPercent);
     void SetProgressValue(int iWindowID, int iPercent);
@@ -166,6 +197,14 @@ private:
     int GetPageFromTopDevQPF(int deviceY);
     int GetPageFromTopDocQPF(double documentY);
 
+    bool SelectDevQPF(int window, int x1, int y1, int x2, int y2, int mode, unsigned int firstColor,
+                      unsigned int secondColor);
+    bool SelectDocQPF(int window, int page, double x1, double y1, double x2, double y2, int mode,
+                      unsigned int firstColor, unsigned int secondColor);
+    bool ClearSelectionQPF(int window, int page);
+    QString GetSelectTextUnicodeQPF(int window, int page, bool narrow);
+    bool PrintRectQPF(int printer, int window, intptr_t deviceContext, const RectF &source, const RectF &target);
+
     // Moves a point by the page's content box (its first two values) for the cropped conversions,
     // adding with direction 1 and subtracting with -1; the box is read once and kept in the page's
     // record. False when it cannot be read; a page without a record is not moved.
@@ -183,6 +222,7 @@ private:
     void EmitProgressEx(int window, int percent);
     void ReportKitFailure(const char *function, int window);
     void ReportSpoolFailure(const char *function, int window);
+    static std::vector<VAD_WCHAR> Wide(const QString &text);
     static QString KitMessage(const char *function);
     static QString KitInitMessage(const char *function);
     static QString SpoolMessage(const char *function);
@@ -190,6 +230,8 @@ private:
     // Answers of variable length come in two calls: the length, then the text into a buffer one
     // longer, whose last unit is forced to zero. A second answer longer than the first fails.
     enum class KitAnswer { Failed, Empty, Stopped, Text };
+    // The text of an answer: UTF-8 up to its terminating zero when narrow, else length UTF-16 units.
+    static QString DecodeText(const std::vector<VAD_WCHAR> &buffer, int length, bool narrow);
     KitAnswer FetchAnswer(const std::function<int(int *, VAD_WCHAR *)> &call, std::vector<VAD_WCHAR> &buffer,
                           int &length);
 

@@ -5,6 +5,8 @@
 #include "dozimportexcelfilereader.h"
 #include "libxlexcelexporthelper.h"
 
+#include "benchmemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QColor>
@@ -14,39 +16,14 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
-#include <malloc.h>
 
 namespace {
 
 constexpr int Rows = 50000;
 constexpr int Columns = 20;
 
-double MemoryMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-// Returns the resident memory the run starts from.
-double ResetPeakMemory()
-{
-    malloc_trim(0);
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-    return MemoryMiB("VmRSS:");
-}
-
-double PeakMemoryMiB()
-{
-    return MemoryMiB("VmHWM:");
-}
+using BenchMemory::PeakMemoryMiB;
+using BenchMemory::ResetPeakMemory;
 
 // Ten kinds of columns, each twice: texts, repeated categories, whole and decimal numbers,
 // dates, date-times, times, booleans, coloured cells and aligned numbers.

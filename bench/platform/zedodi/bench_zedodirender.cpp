@@ -1,5 +1,6 @@
 // Rendering an A3 plan sheet at 150 dpi through the kit's paint path, beside poppler's own single
 // render of the whole page in the same run. The counter "vs_poppler" is the ratio of the two.
+#include "benchplan.h"
 #include "zedodi.h"
 
 #include <benchmark/benchmark.h>
@@ -37,18 +38,7 @@ QString PlanPath()
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
         QRandomGenerator random(42);
-        const int w = 4200, h = 2970;
-        for (int i = 0; i < 20000; ++i) {
-            painter.setPen(QPen(QColor::fromHsv(random.bounded(360), 200, 150), random.bounded(1, 6)));
-            const QPoint a(random.bounded(w), random.bounded(h));
-            painter.drawLine(a, a + QPoint(random.bounded(-300, 300), random.bounded(-300, 300)));
-        }
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(25);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        for (int i = 0; i < 2000; ++i)
-            painter.drawText(QPoint(random.bounded(w - 300), random.bounded(30, h)), QStringLiteral("Flurstück %1").arg(i));
+        DrawPlanLinesAndLabels(painter, random, QSize(4200, 2970), 20000, 2000, 300);
         QImage photo(1600, 1200, QImage::Format_RGB32);
         for (int y = 0; y < photo.height(); ++y) {
             QRgb *row = reinterpret_cast<QRgb *>(photo.scanLine(y));

@@ -23,7 +23,7 @@ private slots:
     void damagedTiffSizes_data();
     void damagedTiffSizes();
     void staleHandlesFail();
-    void laterFunctionsFailWithText();
+    void laterFormatsFailWithText();
     void parseMessagesNameTheDocument();
 
 private:
@@ -342,17 +342,25 @@ void TestZedodiDocument::staleHandlesFail()
     QCOMPARE(vgInit(&next, 2), -1);
 }
 
-void TestZedodiDocument::laterFunctionsFailWithText()
+void TestZedodiDocument::laterFormatsFailWithText()
 {
+    // PostScript and plotter files come with a later reader: their documents fail with a text, and the
+    // media questions that only plotter files answer fail for PDF.
     VAD_HANDLE inst = 0;
-    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
-    QCOMPARE(vgSetDocumentW(inst, Wide(m_pdf).c_str()), 0);
+    QCOMPARE(vgInit(&inst, VAD_DOC_PS), 0);
     Recorder recorder;
     recorder.Install(inst, 0);
-    QCOMPARE(vgSelectDev(inst, 100, 0, 0, 10, 10, 4, 0, 0), -1);
-    QCOMPARE(vgCreatePrinter(inst, 7), -1);
-    QCOMPARE(recorder.errors.size(), size_t(2));
+    QCOMPARE(vgSetDocumentW(inst, Wide(m_pdf).c_str()), -1);
+    QCOMPARE(recorder.errors.size(), size_t(1));
     QCOMPARE(recorder.errors.front(), QByteArray("not supported"));
+    QCOMPARE(vgCleanup(inst), 0);
+
+    QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(m_pdf).c_str()), 0);
+    int rotated = 7, angle = 7;
+    QCOMPARE(vgPclMediaRotation(inst, &rotated, &angle), -1);
+    QCOMPARE(vgPclMediaW(Wide(m_pdf).c_str(), &rotated, &angle), -1);
+    QCOMPARE(rotated, 7);
     QCOMPARE(vgCleanup(inst), 0);
 }
 

@@ -33,7 +33,7 @@ void PaintHandler(VAD_HANDLE inst, int, void *user, VAD_PAINTING state, int left
         ++recorder->done;
         return;
     }
-    Recorder::Tile tile{tileId, left, top, right, bottom, user, QByteArray()};
+    Recorder::Tile tile{tileId, left, top, right, bottom, user, QByteArray(), state};
     if (bits)
         tile.bits = QByteArray(reinterpret_cast<const char *>(bits), (right - left + 1) * (bottom - top + 1) * 4);
     recorder->tiles.push_back(tile);
@@ -108,6 +108,25 @@ QString WritePdf(const QString &path, bool withA3, bool withText)
     return path;
 }
 
+QString WriteTextPagesPdf(const QString &path, int count)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(kWriterDpi);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(Units(8.0));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int page = 0; page < count; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.drawText(QPoint(Units(kTextBaselineMm.x()), Units(kTextBaselineMm.y())), QString::fromLatin1(kTextLine));
+    }
+    painter.end();
+    return path;
+}
 
 QString WriteLockedPdf(const QString &path)
 {

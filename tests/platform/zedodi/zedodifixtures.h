@@ -20,6 +20,8 @@ const char kTextLine[] = "HELLO WORLD";
 
 // A4 portrait with a red box and (withText) one text line; with withA3, a second page in A3 landscape.
 QString WritePdf(const QString &path, bool withA3, bool withText = true);
+// count A4 pages, each with the text line of WritePdf and nothing else.
+QString WriteTextPagesPdf(const QString &path, int count);
 // A PDF whose security handler refuses the empty password.
 QString WriteLockedPdf(const QString &path);
 // One A4 page with the optional content layers "Walls" (shown) and, below it, "Doors" (hidden).
@@ -40,6 +42,7 @@ struct Recorder
         int left, top, right, bottom;
         void *user;
         QByteArray bits;
+        int state = VAD_PAINT_TILE;
     };
 
     std::mutex mutex;   // guards tiles, errors and events

@@ -18,6 +18,7 @@ int g_withhold = 0;
 QList<VAD_HANDLE> g_withheld;
 QByteArray g_failText;
 QByteArray g_tileList;
+QString g_embeddedList;
 QList<int> g_tileSize;
 bool g_echoSnap = false;
 bool g_postScriptAsPdf = false;
@@ -192,6 +193,37 @@ int Init(VAD_HANDLE *inst, VAD_DOCTYPE type)
     }
     return vgInit(inst, type == VAD_DOC_PS && asPdf ? VAD_DOC_PDF : type);
 }
+int PrintRect(VAD_HANDLE inst, int printer, intptr_t dc, double sx1, double sy1, double sx2, double sy2, double tx1,
+              double ty1, double tx2, double ty2, int a, int b, int c, int d, int e, unsigned int flags)
+{
+    Record("vgPrintRect");
+    return vgPrintRect(inst, printer, dc, sx1, sy1, sx2, sy2, tx1, ty1, tx2, ty2, a, b, c, d, e, flags);
+}
+
+int CreateWriter(VAD_HANDLE inst, int writer, const VAD_WCHAR *path, VAD_DOCTYPE type)
+{
+    Record("vgCreateWriterW");
+    return vgCreateWriterW(inst, writer, path, type);
+}
+
+int GetEmbeddedList(const VAD_WCHAR *path, int *len, VAD_WCHAR *buffer)
+{
+    QString list;
+    {
+        QMutexLocker locker(&g_mutex);
+        list = g_embeddedList;
+    }
+    if (list.isEmpty())
+        return vgGetEmbeddedListW(path, len, buffer);
+    if (!buffer) {
+        *len = list.size();
+        return 1;
+    }
+    if (*len < list.size())
+        return -1;
+    std::copy(list.utf16(), list.utf16() + list.size(), buffer);
+    return 1;
+}
 
 } // namespace
 
@@ -211,6 +243,9 @@ ZedodiKit Table()
     kit.vgGetSnapPoint = &GetSnapPoint;
     kit.vgGetPageInfoW = &GetPageInfo;
     kit.vgInit = &Init;
+    kit.vgGetEmbeddedListW = &GetEmbeddedList;
+    kit.vgPrintRect = &PrintRect;
+    kit.vgCreateWriterW = &CreateWriter;
     return kit;
 }
 
@@ -222,6 +257,7 @@ void Reset()
     g_withhold = 0;
     g_failText.clear();
     g_tileList.clear();
+    g_embeddedList.clear();
     g_tileSize.clear();
     g_echoSnap = false;
     g_pageInfoAnswer = PageInfoAnswer::Kit;
@@ -274,6 +310,12 @@ void SetTileList(const QByteArray &text)
 {
     QMutexLocker locker(&g_mutex);
     g_tileList = text;
+}
+
+void SetEmbeddedList(const QString &text)
+{
+    QMutexLocker locker(&g_mutex);
+    g_embeddedList = text;
 }
 
 QList<int> LastTileSize()

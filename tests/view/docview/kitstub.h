@@ -23,6 +23,8 @@ void WithholdPageDone(int count);
 void FailNextPage(const QByteArray &text);
 // vgGetTiles answers this text instead of the kit's.
 void SetTileList(const QByteArray &text);
+// vgGetEmbeddedListW answers this text, for any file, instead of the kit's list.
+void SetEmbeddedList(const QString &text);
 // How vgGetPageInfoW answers the call with a buffer: as the kit does, with a length longer than the
 // first answer, or filling the whole buffer without a terminating zero.
 enum class PageInfoAnswer { Kit, Longer, Unterminated };

@@ -221,8 +221,8 @@ void TestVadThreadGeometry::mediaFlipsAndSnapPoint()
     QVERIFY(qAbs(flippedHeight - width) <= 1);
     QVERIFY(v.thread.SetContentOffset(kWindow, 1, 1.0, 2.0));
     double sx = 0, sy = 0;
-    QVERIFY(!v.thread.GetSnapPoint(kWindow, 1, &sx, &sy, 10, 10, false));
-    QCOMPARE(v.failed.last().at(0).toString(), QStringLiteral("Cannot operate with 'zedodi' component:  vgGetSnapPoint."));
+    QVERIFY(v.thread.GetSnapPoint(kWindow, 1, &sx, &sy, 10, 10, false));
+    QVERIFY(qAbs(sx - 10) <= 3.1 && qAbs(sy - 10) <= 3.1);
     QVERIFY(v.thread.SetResolution(kWindow, 150, 150));
 }
 

@@ -7,6 +7,9 @@
 #include "textsearch.h"
 #include "vadthread.h"
 
+#include <QFileInfo>
+#include <QPainter>
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,6 +24,7 @@ class TestVadThreadQpf : public QObject
 {
     Q_OBJECT
 private slots:
+    void outputAndInformationStayOffTheKit();
     void initTestCase();
     void opensSpoolDocumentInCapitals();
     void pageJobAndSyncLoad();
@@ -207,6 +211,38 @@ void TestVadThreadQpf::drawsIntoAPixmap()
     v.thread.DrawQPFPixmap(pixmap, QRect(0, 0, 400, 400), kWindow, 400);
     QCOMPARE(pixmap.size(), QSize(400, 400));
     QVERIFY(QpfTest::DarkPixels(pixmap.toImage()) > 20);
+}
+
+void TestVadThreadQpf::outputAndInformationStayOffTheKit()
+{
+    Viewer v;
+    QVERIFY(v.Open(m_text));
+    QImage sheet(300, 300, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    {
+        QPainter painter(&sheet);
+        RectF area;
+        area.x2 = 21000;
+        area.y2 = 29700;
+        RectF target;
+        target.x2 = 300;
+        target.y2 = 300;
+        QVERIFY(v.thread.CreatePrinter(1, kWindow));
+        QVERIFY(v.thread.PrintRect(1, kWindow, intptr_t(&painter), area, target));
+    }
+    QVERIFY(!v.thread.CreateWriter(2, m_folder.filePath(QStringLiteral("out.png")), VAD_DOC_PNG));
+    QVERIFY(!v.thread.WritePageRaster(2, 1, false, 0, 0, 0, 0, 96));
+    QString info = QStringLiteral("kept");
+    QStringList embedded = {QStringLiteral("kept")};
+    QVERIFY(v.thread.GetDocumentInfo(kWindow, info, embedded));
+    QCOMPARE(info, QStringLiteral("kept"));
+    QCOMPARE(embedded, QStringList(QStringLiteral("kept")));
+    QVERIFY(!v.thread.InvalidateSelection(kWindow));
+    QCOMPARE(v.failed.count(), 0);
+    const QStringList calls = KitStub::Calls();
+    QVERIFY(!calls.contains(QStringLiteral("vgPrintRect")));
+    QVERIFY(!calls.contains(QStringLiteral("vgCreateWriterW")));
+    QVERIFY(!QFileInfo::exists(m_folder.filePath(QStringLiteral("out.png"))));
 }
 
 NOLU_TEST_MAIN(TestVadThreadQpf)
