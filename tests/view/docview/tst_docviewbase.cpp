@@ -2,6 +2,7 @@
 #include "imagecomparison.h"
 #include "modaldialoganswerer.h"
 #include "nolutestsupport.h"
+#include "qpffixtures.h"
 #include "tileinfo.h"
 #include "tilemanager.h"
 #include "vadthread.h"
@@ -23,6 +24,7 @@ private slots:
     void opensThreePagePdfAndCoversTheVisibleRect();
     void repaintWithoutChangeAsksForNoTile();
     void drawnPageMatchesPopplersRender();
+    void opensSpoolDocumentAndDrawsItsPage();
     void openBeforeShowLoadsAtFirstPaint();
     void loadedReportWhileHiddenIsHandledOnceShown();
     void isViewerFile_data();
@@ -105,6 +107,22 @@ void TestDocViewBase::drawnPageMatchesPopplersRender()
     const QPoint origin(left, top - page.height());
     const QImage actual = grabbed.copy(QRect(origin, expected.size()));
     NOLU_COMPARE_IMAGES(actual, expected, 48, 0.003, QStringLiteral("docviewbase_page"));
+}
+
+void TestDocViewBase::opensSpoolDocumentAndDrawsItsPage()
+{
+    const QString qpf = QpfTest::WriteQpf(m_folder.filePath(QStringLiteral("LIST.QPF")),
+                                          {{QSize(210, 297), {{QPoint(100, 100), QStringLiteral("FIRST PAGE TEXT")}}},
+                                           {QSize(210, 297), {{QPoint(100, 100), QStringLiteral("SECOND")}}}});
+    QVERIFY(!qpf.isEmpty());
+    ShownView shown;
+    const QImage empty = shown.view->grab().toImage();
+    shown.view->OpenFile(qpf, false);
+    QVERIFY(QTest::qWaitFor([&] { return shown.view->LoadedPage() == 1; }, 20000));
+    QVERIFY(shown.view->IsQPF());
+    QCOMPARE(shown.view->PagesCount(), 2);
+    QCOMPARE(shown.view->PageSizes().size(), 2);
+    QTRY_VERIFY(QpfTest::DarkPixels(shown.view->grab().toImage()) > QpfTest::DarkPixels(empty) + 20);
 }
 
 void TestDocViewBase::openBeforeShowLoadsAtFirstPaint()
