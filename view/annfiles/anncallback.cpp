@@ -26,29 +26,31 @@ bool AnnCallback::IsQPF()
 
 void AnnCallback::ConvertPoint(PointF &point, const PageInfo &info, bool toPage, bool useMedia) const
 {
-    // The content box's bottom only matters for rotated plotter pages.
+    // The content box's lower corner only matters for rotated plotter pages.
     const double ox = useMedia ? 0.0 : info.contentLeft;
-    const double height = useMedia ? info.media.height : info.contentTop;
+    const double height = useMedia ? info.media.height : info.contentBottom;
     point = toPage ? PointF(point.x + ox, height - point.y) : PointF(point.x - ox, height - point.y);
 }
 
-bool AnnCallback::GetContentBox(double &left, double &bottom, double &right, double &top, int page, int winId)
+bool AnnCallback::GetContentBox(double &x1, double &y1, double &x2, double &y2, int page, int winId)
 {
+    // The record keeps the kit's two corners in the fields the rendering thread fills: the first
+    // corner in left and top, the second in right and bottom.
     PageInfo &info = m_pageInfos[page];
     if (!info.contentKnown) {
-        double l = 0, b = 0, r = 0, t = 0;
-        if (!m_vadThread || !m_vadThread->GetContentBox(winId, page, &l, &b, &r, &t))
+        double a = 0, b = 0, c = 0, d = 0;
+        if (!m_vadThread || !m_vadThread->GetContentBox(winId, page, &a, &b, &c, &d))
             return false;
-        info.contentLeft = l;
-        info.contentBottom = b;
-        info.contentRight = r;
-        info.contentTop = t;
+        info.contentLeft = a;
+        info.contentTop = b;
+        info.contentRight = c;
+        info.contentBottom = d;
         info.contentKnown = true;
     }
-    left = info.contentLeft;
-    bottom = info.contentBottom;
-    right = info.contentRight;
-    top = info.contentTop;
+    x1 = info.contentLeft;
+    y1 = info.contentTop;
+    x2 = info.contentRight;
+    y2 = info.contentBottom;
     return true;
 }
 
@@ -60,13 +62,13 @@ bool AnnCallback::CropBorders(bool crop, int page, int winId)
         VAD_MEDIA media = m_pageInfos.value(page).media;
         return m_vadThread->SetContentOffset(winId, page, 0, 0) && m_vadThread->SetMedia(winId, page, &media);
     }
-    double left = 0, bottom = 0, right = 0, top = 0;
-    if (!GetContentBox(left, bottom, right, top, page, winId))
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!GetContentBox(x1, y1, x2, y2, page, winId))
         return false;
     VAD_MEDIA media;
-    if (!m_vadThread->GetMedia(winId, page, &media) || !m_vadThread->SetContentOffset(winId, page, -left, -bottom))
+    if (!m_vadThread->GetMedia(winId, page, &media) || !m_vadThread->SetContentOffset(winId, page, -x1, -y1))
         return false;
-    media.width = right - left;
-    media.height = top - bottom;
+    media.width = x2 - x1;
+    media.height = y2 - y1;
     return m_vadThread->SetMedia(winId, page, &media);
 }

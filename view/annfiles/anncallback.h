@@ -45,8 +45,8 @@ public:
     // Crops or uncrops the page's borders in the output window; false when the page is unknown or
     // the kit refuses. Not for plotter pages.
     bool CropBorders(bool crop, int page, int winId);
-    // The page's content box (left, bottom, right, top), read from the kit once per page.
-    bool GetContentBox(double &left, double &bottom, double &right, double &top, int page, int winId);
+    // The page's content box as the kit's two corners (lower left, upper right), read once per page.
+    bool GetContentBox(double &x1, double &y1, double &x2, double &y2, int page, int winId);
 
 protected:
     // The thread is deleted by the view, which must stop it before its own members go.

@@ -28,12 +28,7 @@ QTemporaryDir &Folder()
 
 const QString &ThousandPages()
 {
-    static const QString path = [] {
-        QList<QSizeF> pages;
-        for (int i = 0; i < 1000; ++i)
-            pages << QSizeF(210, 297);
-        return DocTest::WritePdf(Folder().filePath(QStringLiteral("thousand.pdf")), pages);
-    }();
+    static const QString path = DocTest::WriteA4Pdf(Folder().filePath(QStringLiteral("thousand.pdf")), 1000);
     return path;
 }
 
@@ -112,8 +107,9 @@ struct Fixture
     bool ok = false;
 };
 
-// One zoom step in and one out, geometry only: sizes, layout and the scroll engine.
-void BM_ZoomStepGeometry(benchmark::State &state)
+// Zoom steps in and out, alternately; with timeRendering the time runs on until the viewport is
+// covered again, else it covers the geometry only: sizes, layout and the scroll engine.
+void ZoomSteps(benchmark::State &state, bool timeRendering)
 {
     Fixture fixture(Document(int(state.range(0))));
     if (!fixture.ok) {
@@ -127,35 +123,27 @@ void BM_ZoomStepGeometry(benchmark::State &state)
         else
             fixture.view->ZoomOut();
         in = !in;
-        state.PauseTiming();
-        fixture.Idle();
-        state.ResumeTiming();
-    }
-    state.SetLabel(state.range(0) == 0 ? "1000 pages" : "A3 plan");
-}
-BENCHMARK(BM_ZoomStepGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// From a zoom step to the viewport covered by tiles again.
-void BM_ZoomToCovered(benchmark::State &state)
-{
-    Fixture fixture(Document(int(state.range(0))));
-    if (!fixture.ok) {
-        state.SkipWithError("open failed");
-        return;
-    }
-    bool in = true;
-    for (auto _ : state) {
-        if (in)
-            fixture.view->ZoomIn();
-        else
-            fixture.view->ZoomOut();
-        in = !in;
+        if (!timeRendering)
+            state.PauseTiming();
         if (!fixture.Idle()) {
             state.SkipWithError("not covered");
             return;
         }
+        if (!timeRendering)
+            state.ResumeTiming();
     }
     state.SetLabel(state.range(0) == 0 ? "1000 pages" : "A3 plan");
+}
+
+void BM_ZoomStepGeometry(benchmark::State &state)
+{
+    ZoomSteps(state, false);
+}
+BENCHMARK(BM_ZoomStepGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ZoomToCovered(benchmark::State &state)
+{
+    ZoomSteps(state, true);
 }
 BENCHMARK(BM_ZoomToCovered)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,6 +2,7 @@
 #include "imagecomparison.h"
 #include "modaldialoganswerer.h"
 #include "nolutestsupport.h"
+#include "pointf.h"
 #include "qpffixtures.h"
 #include "tileinfo.h"
 #include "tilemanager.h"
@@ -15,6 +16,8 @@
 #include <poppler-qt5.h>
 
 using DocTest::ShownView;
+
+Q_DECLARE_METATYPE(PointF)
 
 class TestDocViewBase : public QObject
 {
@@ -36,6 +39,9 @@ private slots:
     void tileWithOldTagIsDeleted();
     void overlayTileWithoutStandardIsDropped();
     void noPaintRequestWithoutPageOrWhilePrinting();
+    void cropBordersCropsAndRestoresThePage();
+    void convertPoint_data();
+    void convertPoint();
     void tempSetIsDrawnOnlyForUniformPages_data();
     void tempSetIsDrawnOnlyForUniformPages();
 
@@ -322,6 +328,56 @@ void TestDocViewBase::noPaintRequestWithoutPageOrWhilePrinting()
     shown.view->CallVadPaint();
     QVERIFY(shown.WaitCovered());
     QVERIFY(shown.tiles.count() > before);
+}
+
+void TestDocViewBase::cropBordersCropsAndRestoresThePage()
+{
+    ShownView shown;
+    QVERIFY(shown.Open(m_pdf));
+    VadThread *thread = shown.view->GetVadThread();
+    const int window = shown.view->GetWinID();
+    QVERIFY(!shown.view->CropBorders(true, 99, window));
+    QVERIFY(shown.view->CropBorders(true, 1, window));
+    VAD_MEDIA media;
+    QVERIFY(thread->GetMedia(window, 1, &media));
+    QVERIFY2(media.width < 200 && media.height < 290, qPrintable(QString("%1 x %2").arg(media.width).arg(media.height)));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QVERIFY(shown.view->GetContentBox(x1, y1, x2, y2, 1, window));
+    QVERIFY(qAbs(media.width - (x2 - x1)) < 0.01 && qAbs(media.height - (y2 - y1)) < 0.01);
+    QVERIFY(shown.view->CropBorders(false, 1, window));
+    QVERIFY(thread->GetMedia(window, 1, &media));
+    QVERIFY(qAbs(media.width - 210) < 0.5 && qAbs(media.height - 297) < 0.5);
+}
+
+void TestDocViewBase::convertPoint_data()
+{
+    QTest::addColumn<bool>("toPage");
+    QTest::addColumn<bool>("useMedia");
+    QTest::addColumn<PointF>("expected");
+    // Media 200 x 300; content box from (10, 20) to (150, 250); the point is (30, 40).
+    QTest::newRow("to the kit, content box") << true << false << PointF(40, 210);
+    QTest::newRow("from the kit, content box") << false << false << PointF(20, 210);
+    QTest::newRow("to the kit, media") << true << true << PointF(30, 260);
+    QTest::newRow("from the kit, media") << false << true << PointF(30, 260);
+}
+
+void TestDocViewBase::convertPoint()
+{
+    QFETCH(bool, toPage);
+    QFETCH(bool, useMedia);
+    QFETCH(PointF, expected);
+    PageInfo info;
+    info.media.width = 200;
+    info.media.height = 300;
+    info.contentLeft = 10;
+    info.contentTop = 20;
+    info.contentRight = 150;
+    info.contentBottom = 250;
+    info.contentKnown = true;
+    ShownView shown(QSize(200, 200), false);
+    PointF point(30, 40);
+    shown.view->ConvertPoint(point, info, toPage, useMedia);
+    QCOMPARE(point, expected);
 }
 
 void TestDocViewBase::tempSetIsDrawnOnlyForUniformPages_data()
