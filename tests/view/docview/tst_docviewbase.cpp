@@ -1,5 +1,6 @@
 #include "docfixtures.h"
 #include "imagecomparison.h"
+#include "kitstub.h"
 #include "modaldialoganswerer.h"
 #include "nolutestsupport.h"
 #include "pointf.h"
@@ -9,6 +10,7 @@
 #include "vadthread.h"
 #include "viewfixture.h"
 
+#include <QElapsedTimer>
 #include <QImageWriter>
 #include <QMutexLocker>
 #include <QScrollBar>
@@ -42,6 +44,7 @@ private slots:
     void cropBordersCropsAndRestoresThePage();
     void convertPoint_data();
     void convertPoint();
+    void paintRequestRepeatsWhileScaleIsUnknown();
     void tempSetIsDrawnOnlyForUniformPages_data();
     void tempSetIsDrawnOnlyForUniformPages();
 
@@ -378,6 +381,27 @@ void TestDocViewBase::convertPoint()
     PointF point(30, 40);
     shown.view->ConvertPoint(point, info, toPage, useMedia);
     QCOMPARE(point, expected);
+}
+
+void TestDocViewBase::paintRequestRepeatsWhileScaleIsUnknown()
+{
+    KitStub::Reset();
+    ShownView shown;
+    shown.view->GetVadThread()->SetKit(KitStub::Table());
+    QVERIFY(shown.Open(m_pdf));
+    shown.Settle();
+    KitStub::Reset();
+    KitStub::FailScale(3);
+    QElapsedTimer timer;
+    timer.start();
+    shown.view->CallVadPaint();
+    QCOMPARE(KitStub::Calls().count(QStringLiteral("vgGetScale")), 1);
+    QVERIFY(!KitStub::Calls().contains(QStringLiteral("vgPaint")));
+    QTRY_VERIFY(KitStub::Calls().contains(QStringLiteral("vgPaint")));
+    // Three refusals, each answered by a new try 100 ms later, before the request goes through.
+    QVERIFY2(timer.elapsed() >= 300, qPrintable(QString::number(timer.elapsed())));
+    const QStringList calls = KitStub::Calls();
+    QCOMPARE(calls.mid(0, calls.indexOf(QStringLiteral("vgPaint"))).count(QStringLiteral("vgGetScale")), 4);
 }
 
 void TestDocViewBase::tempSetIsDrawnOnlyForUniformPages_data()
