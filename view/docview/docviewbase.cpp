@@ -27,15 +27,9 @@ namespace {
 const int kScaleTagRing = 512;
 const int kFreezeViewInit = 10;
 
-bool WaitCursorShown()
-{
-    const QCursor *cursor = QApplication::overrideCursor();
-    return cursor && cursor->shape() == Qt::WaitCursor;
-}
-
 void RestoreWaitCursor()
 {
-    if (WaitCursorShown())
+    if (DocViewBase::WaitCursorShown())
         QApplication::restoreOverrideCursor();
 }
 
@@ -128,6 +122,12 @@ void DocViewBase::CreateViewProgress()
     m_pViewProgress->hide();
     m_pLoadingLabel->hide();
     m_bReady = true;
+}
+
+bool DocViewBase::WaitCursorShown()
+{
+    const QCursor *cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
 }
 
 int DocViewBase::GetWinID() const

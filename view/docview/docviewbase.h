@@ -162,7 +162,6 @@ public:
     bool ResizeToRect(const RectF &rect, double steps);
     double GetZoomForResizeToRect(const RectF &rect, bool bWidthOnly);
     void CheckPageLoaded(bool bFirst);
-    void ZoomRect(QRect rect);
     void ZoomWidthCrop();
     void UpdateScale();
 
@@ -190,6 +189,8 @@ public:
     bool LoadBookmarks();
     void ResetPrinting(bool keep);
 
+    // The application shows the wait cursor as its override cursor.
+    static bool WaitCursorShown();
     // The one number tags are compared by: the horizontal zoom factor as text.
     static QByteArray ScaleTag(double xScale);
 
@@ -213,6 +214,8 @@ public slots:
     virtual void ZoomWindow(bool bLoadPage = false);
     virtual void ZoomWidth(bool bLoadPage = false, bool bMoveScrolls = true);
     void ZoomWidthA4();
+    // A rectangle dragged in view coordinates.
+    void ZoomRect(QRect rect);
     void ZoomOrig(double dCoeff = 1.0);
     void ZoomSpecial(double dCoeff, bool bEnlargeIfNeeded = false, bool bLoadPage = true);
     void ZoomIn();

@@ -135,7 +135,7 @@ void DocViewBase::LoadPages()
 
 void DocViewBase::LoadPage(int page)
 {
-    if (m_bShowProgress && !QApplication::overrideCursor())
+    if (m_bShowProgress && !WaitCursorShown())
         QApplication::setOverrideCursor(Qt::WaitCursor);
     LeavingPage();
     if (m_pictureFile && m_bShowProgress && m_pStatusProgress)

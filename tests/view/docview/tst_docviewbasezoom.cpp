@@ -47,6 +47,10 @@ private slots:
     void zoomSteps();
     void zoomKeepsTheCentre();
     void fitWidthAndWindow();
+    void zoomLimits_data();
+    void zoomLimits();
+    void zoomRectangle_data();
+    void zoomRectangle();
     void resizeKeepsTheTopLeftPagePoint();
     void resizeToZeroIsIgnored_data();
     void resizeToZeroIsIgnored();
@@ -142,6 +146,65 @@ void TestDocViewBaseZoom::fitWidthAndWindow()
     QVERIFY(page.height() >= most.height() - 2);
     QCOMPARE(shown.view->VisibleRect().top(), 0);
     QVERIFY(shown.WaitCovered());
+}
+
+void TestDocViewBaseZoom::zoomLimits_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("zoomIn");
+    QTest::addColumn<bool>("zoomOut");
+    QTest::newRow("1600: in would reach 2000") << 1600.0 << false << true;
+    QTest::newRow("1500") << 1500.0 << true << true;
+    QTest::newRow("0.0024: out would fall below 0.002") << 0.0024 << true << false;
+    QTest::newRow("0.0026") << 0.0026 << true << true;
+}
+
+void TestDocViewBaseZoom::zoomLimits()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, zoomIn);
+    QFETCH(bool, zoomOut);
+    ShownView shown;
+    QVERIFY(shown.Open(m_pdf));
+    VadThread *thread = shown.view->GetVadThread();
+    QVERIFY(thread->SetPageScale(scale, scale, shown.view->GetWinID()));
+    shown.view->CheckZoom();
+    const double before = Scale(shown.view);
+    const QSize widget = shown.view->size();
+    shown.view->ZoomIn();
+    QCOMPARE(shown.view->size() != widget, zoomIn);
+    QVERIFY(thread->SetPageScale(before, before, shown.view->GetWinID()));
+    shown.view->CheckZoom();
+    const QSize again = shown.view->size();
+    shown.view->ZoomOut();
+    QCOMPARE(shown.view->size() != again, zoomOut);
+}
+
+void TestDocViewBaseZoom::zoomRectangle_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("zooms");
+    QTest::newRow("7 x 7") << QRect(100, 100, 7, 7) << false;
+    QTest::newRow("8 x 2") << QRect(100, 100, 8, 2) << true;
+    QTest::newRow("60 x 40") << QRect(100, 100, 60, 40) << true;
+}
+
+void TestDocViewBaseZoom::zoomRectangle()
+{
+    QFETCH(QRect, rect);
+    QFETCH(bool, zooms);
+    ShownView shown;
+    QVERIFY(shown.Open(m_pdf));
+    const double before = Scale(shown.view);
+    shown.view->ZoomRect(rect);
+    if (!zooms) {
+        QCOMPARE(Scale(shown.view), before);
+        return;
+    }
+    const QRect visible = shown.view->VisibleRect();
+    const double expected = qMin(double(visible.width()) / rect.width(), double(visible.height()) / rect.height());
+    QVERIFY2(qAbs(Scale(shown.view) / before - expected) / expected < 0.02,
+             qPrintable(QString("%1 %2").arg(Scale(shown.view) / before).arg(expected)));
 }
 
 void TestDocViewBaseZoom::resizeKeepsTheTopLeftPagePoint()
