@@ -32,6 +32,9 @@ private slots:
     void opensSpoolDocumentAndDrawsItsPage();
     void openBeforeShowLoadsAtFirstPaint();
     void loadedReportWhileHiddenIsHandledOnceShown();
+    void viewProgressOnlyRises_data();
+    void viewProgressOnlyRises();
+    void pageLoadedForAnotherPageChangesNothing();
     void isViewerFile_data();
     void isViewerFile();
     void ownFailureClosesAndShowsLibraryError();
@@ -166,6 +169,55 @@ void TestDocViewBase::loadedReportWhileHiddenIsHandledOnceShown()
     QVERIFY(QTest::qWaitFor([&] { return shown.view->CurrentFile() == m_pdf; }, 5000));
     QVERIFY(shown.view->PostponedLoaded().isEmpty());
     QVERIFY(shown.WaitCovered());
+}
+
+void TestDocViewBase::viewProgressOnlyRises_data()
+{
+    QTest::addColumn<int>("viewKind");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("width") << 0 << true;
+    QTest::newRow("freeze") << 10 << false;
+}
+
+void TestDocViewBase::viewProgressOnlyRises()
+{
+    QFETCH(int, viewKind);
+    QFETCH(bool, shown);
+    ShownView view;
+    ZoneInfo zone;
+    zone.file = m_pdf;
+    zone.viewKind = viewKind;
+    view.view->SetZone(zone);
+    view.view->ShowProgressEx(true);
+    QProgressBar *bar = view.view->ViewProgress();
+    QVERIFY(bar);
+    QCOMPARE(bar->isVisible(), shown);
+    if (!shown) {
+        view.view->SetProgressValueEx(view.view->GetWinID(), 40);
+        QCOMPARE(bar->value(), 100);
+        return;
+    }
+    QCOMPARE(bar->value(), 0);
+    view.view->SetProgressValueEx(view.view->GetWinID(), 50);
+    QCOMPARE(bar->value(), 50);
+    view.view->SetProgressValueEx(view.view->GetWinID(), 30);
+    QCOMPARE(bar->value(), 50);
+    view.view->SetProgressValueEx(view.view->GetWinID() + 7, 80);
+    QCOMPARE(bar->value(), 80);
+    view.view->ShowProgressEx(false);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(bar->value(), 100);
+}
+
+void TestDocViewBase::pageLoadedForAnotherPageChangesNothing()
+{
+    ShownView shown;
+    QVERIFY(shown.Open(m_pdf));
+    shown.Settle();
+    QCOMPARE(shown.view->LoadedPage(), 1);
+    shown.view->PageLoaded(3);
+    QCOMPARE(shown.view->LoadedPage(), 1);
+    QCOMPARE(shown.view->CurrentPage(), 1);
 }
 
 void TestDocViewBase::isViewerFile_data()

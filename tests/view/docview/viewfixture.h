@@ -3,6 +3,7 @@
 #include "docviewbase.h"
 #include "scrollarea.h"
 
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <memory>
 
@@ -34,6 +35,7 @@ public:
     bool ErrorOffered() const { return m_errorOffered; }
     void RefuseErrors(bool refuse) { m_refuseErrors = refuse; }
     void SetPageWheel(bool on) { m_bPageWheel = on; }
+    QProgressBar *ViewProgress() const { return m_pViewProgress; }
 
     bool SetErrorString(const QString &message, int window) override
     {
