@@ -2,6 +2,7 @@
 
 #include "actionshelperbase.h"
 #include "bookmarksdlg.h"
+#include "imageresolution.h"
 #include "printhelper.h"
 #include "scrollarea.h"
 #include "tileinfo.h"
@@ -343,14 +344,11 @@ void DocViewBase::FileLoaded(QString strFile)
         GetVadThread()->SetTransparencyColor(window);
         if (m_pActions)
             m_pActions->SetResolution(true, unknownResolution);
-        // Reads the header only: resolution and size need no decoded image.
-        QImageReader reader(strFile);
-        const QSize size = reader.size();
+        // Size and resolution come from the file's header: the picture is not decoded here.
+        const QSize size = QImageReader(strFile).size();
+        double dpiX = 0, dpiY = 0;
         if (size.isValid()) {
-            const QImage probe = reader.read();
-            const double dpiX = probe.dotsPerMeterX() * 0.0254;
-            const double dpiY = probe.dotsPerMeterY() * 0.0254;
-            if (dpiX > 0 && dpiY > 0) {
+            if (ImageResolution::Read(strFile, dpiX, dpiY)) {
                 m_ImageInfo.resolutionX = dpiX;
                 m_ImageInfo.resolutionY = dpiY;
                 m_ImageInfo.minResolution = qMin(dpiX, dpiY);
