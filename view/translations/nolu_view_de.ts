@@ -741,4 +741,43 @@ Wenn die Datei existiert, stellen Sie sicher, dass sie nicht schreibgeschützt i
         <translation>Der Schreibschutz von %1 kann nicht aufgehoben werden.</translation>
     </message>
 </context>
+<context>
+    <name>DocViewBase</name>
+    <message>
+        <source>Loading, please wait!</source>
+        <translation>Wird geladen, bitte warten!</translation>
+    </message>
+    <message>
+        <source>Loading document...</source>
+        <translation>Dokument wird geladen...</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>Unsupported file type.</source>
+        <translation>Nicht unterstützter Dateityp.</translation>
+    </message>
+    <message>
+        <source>Operation failed!</source>
+        <translation>Vorgang fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Printing failed!</source>
+        <translation>Drucken fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Converting failed!</source>
+        <translation>Konvertieren fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>kennwort</translation>
+    </message>
+    <message>
+        <source>Library error</source>
+        <translation>Bibliotheksfehler</translation>
+    </message>
+</context>
 </TS>

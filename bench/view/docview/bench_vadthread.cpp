@@ -25,12 +25,7 @@ QTemporaryDir &Folder()
 
 const QString &ThousandPages()
 {
-    static const QString path = [] {
-        QList<QSizeF> pages;
-        for (int i = 0; i < 1000; ++i)
-            pages << QSizeF(210, 297);
-        return DocTest::WritePdf(Folder().filePath(QStringLiteral("thousand.pdf")), pages);
-    }();
+    static const QString path = DocTest::WriteA4Pdf(Folder().filePath(QStringLiteral("thousand.pdf")), 1000);
     return path;
 }
 

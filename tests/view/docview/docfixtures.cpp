@@ -41,6 +41,14 @@ QString WritePdf(const QString &path, const QList<QSizeF> &pages)
     return painter.end() ? path : QString();
 }
 
+QString WriteA4Pdf(const QString &path, int count)
+{
+    QList<QSizeF> pages;
+    for (int i = 0; i < count; ++i)
+        pages << QSizeF(210, 297);
+    return WritePdf(path, pages);
+}
+
 QString WriteTextHeavyPdf(const QString &path, int pages, int chars)
 {
     QPdfWriter writer(path);

@@ -22,6 +22,7 @@ QString g_embeddedList;
 QList<int> g_tileSize;
 bool g_echoSnap = false;
 bool g_postScriptAsPdf = false;
+int g_scaleFailures = 0;
 PageInfoAnswer g_pageInfoAnswer = PageInfoAnswer::Kit;
 QMap<VAD_HANDLE, VAD_STATE_HANDLER> g_stateHandlers;
 QMap<VAD_HANDLE, VAD_ERROR_HANDLER> g_errorHandlers;
@@ -112,6 +113,19 @@ int Paint(VAD_HANDLE inst, int window, int left, int top, int right, int bottom,
 {
     Record("vgPaint");
     return vgPaint(inst, window, left, top, right, bottom, async, mode, flags);
+}
+
+int GetScale(VAD_HANDLE inst, int window, double *x, double *y)
+{
+    {
+        QMutexLocker locker(&g_mutex);
+        g_calls << QStringLiteral("vgGetScale");
+        if (g_scaleFailures > 0) {
+            --g_scaleFailures;
+            return -1;
+        }
+    }
+    return vgGetScale(inst, window, x, y);
 }
 
 int GetTiles(VAD_HANDLE inst, int window, int *len, char *buffer)
@@ -246,6 +260,7 @@ ZedodiKit Table()
     kit.vgGetEmbeddedListW = &GetEmbeddedList;
     kit.vgPrintRect = &PrintRect;
     kit.vgCreateWriterW = &CreateWriter;
+    kit.vgGetScale = &GetScale;
     return kit;
 }
 
@@ -262,6 +277,13 @@ void Reset()
     g_echoSnap = false;
     g_pageInfoAnswer = PageInfoAnswer::Kit;
     g_postScriptAsPdf = false;
+    g_scaleFailures = 0;
+}
+
+void FailScale(int count)
+{
+    QMutexLocker locker(&g_mutex);
+    g_scaleFailures = count;
 }
 
 void ReadPostScriptAsPdf()

@@ -33,6 +33,8 @@ void AnswerPageInfo(PageInfoAnswer answer);
 void ReadPostScriptAsPdf();
 // vgGetSnapPoint answers the point it is given.
 void EchoSnapPoints();
+// The next count calls of vgGetScale fail, as while the kit cannot report its scale.
+void FailScale(int count);
 // The arguments of the last vgSetTileSize.
 QList<int> LastTileSize();
 
