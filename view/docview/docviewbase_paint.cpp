@@ -339,7 +339,10 @@ void DocViewBase::ClearOVL(bool bClearSelection)
     m_pOverlayTiles->Clear();
     if (!bClearSelection)
         return;
-    // Clearing the kit's selection of the visible pages comes with text selection.
+    if (VadThread *thread = GetVadThread()) {
+        for (int page : qAsConst(m_lstVisiblePages))
+            thread->ClearSelection(GetWinID(), page);
+    }
     if (!m_bDestroying && m_pActions)
         m_pActions->EnableCopy(false);
     m_strSelectedText.clear();

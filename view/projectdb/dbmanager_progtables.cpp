@@ -12,7 +12,6 @@
 
 namespace {
 
-const char LoadText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot load %1 table.\n\nFirebird info:\n%2\n%3");
 const char FillText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot fill %1 table.\n\nFirebird info:\n%2\n%3");
 const char ClearText[] = QT_TRANSLATE_NOOP("DBManager", "Cannot clear %1 table.\n\nFirebird info:\n%2\n%3");
 const QString DataFamily = QStringLiteral("PROG_TABLE_DATA_");

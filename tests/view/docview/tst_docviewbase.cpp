@@ -28,6 +28,7 @@ private slots:
     void initTestCase();
     void opensThreePagePdfAndCoversTheVisibleRect();
     void repaintWithoutChangeAsksForNoTile();
+    void clearingOverlaysWithSelectionClearsTheKitsSelection();
     void drawnPageMatchesPopplersRender();
     void opensSpoolDocumentAndDrawsItsPage();
     void openBeforeShowLoadsAtFirstPaint();
@@ -95,6 +96,21 @@ void TestDocViewBase::repaintWithoutChangeAsksForNoTile()
     shown.view->repaint();
     shown.Settle();
     QCOMPARE(shown.tiles.count(), before);
+}
+
+void TestDocViewBase::clearingOverlaysWithSelectionClearsTheKitsSelection()
+{
+    ShownView shown;
+    QVERIFY(shown.Open(m_pdf));
+    shown.Settle();
+    VadThread *thread = shown.view->GetVadThread();
+    const int window = shown.view->GetWinID();
+    QVERIFY(thread->SelectDoc(window, 1, 0, 0, 210, 297, 4, 0x000000ffu, 0x00ff0000u));
+    QVERIFY(thread->GetSelectTextUnicode(window, 1, false).contains(QLatin1String("PAGE 1")));
+    shown.view->ClearOVL(false);
+    QVERIFY(!thread->GetSelectTextUnicode(window, 1, false).isEmpty());
+    shown.view->ClearOVL(true);
+    QVERIFY(thread->GetSelectTextUnicode(window, 1, false).isEmpty());
 }
 
 void TestDocViewBase::drawnPageMatchesPopplersRender()
