@@ -251,7 +251,9 @@ bool DocViewBase::CloseFile(bool, bool bRestoreCursor)
     GetVadThread()->CloseFile();
     ClearTiles(true, false);
     ShowProgressEx(false);
-    if (m_pScrollArea) {
+    // While the view is destroyed its scroll area may be halfway destroyed already (the view is
+    // its viewport's child): nothing is resized then.
+    if (m_pScrollArea && !m_bDestroying) {
         m_szCurrent = MaxViewportSize();
         resize(m_szCurrent);
     }

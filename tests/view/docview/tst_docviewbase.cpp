@@ -366,7 +366,7 @@ void TestDocViewBase::overlayTileWithoutStandardIsDropped()
     // Over a standard tile it is placed relative to that tile.
     auto *standard = new TileInfo;
     standard->SetRect(QRect(100, 200, 32, 32));
-    standard->name = overlay->name = QString::fromLatin1(shown.view->Tag());
+    standard->name = QString::fromLatin1(shown.view->Tag());
     QVERIFY(shown.view->CheckTile(shown.view->GetWinID(), standard, 777777));
     auto *second = new TileInfo;
     second->SetRect(QRect(2, 3, 8, 8));
