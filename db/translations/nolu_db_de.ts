@@ -40,6 +40,58 @@
         <source>Bool</source>
         <translation>Bool</translation>
     </message>
+    <message>
+        <source>Small Integer</source>
+        <translation>Small Integer</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Big Integer</source>
+        <translation>Big Integer</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Date Time</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>UID List</source>
+        <translation>UID List</translation>
+    </message>
+    <message>
+        <source>Char</source>
+        <translation>Char</translation>
+    </message>
+    <message>
+        <source>VarChar</source>
+        <translation>VarChar</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Blob</source>
+        <translation>Blob</translation>
+    </message>
 </context>
 <context>
     <name>DozFirebird25Driver</name>
@@ -62,6 +114,17 @@
     <message>
         <source>Cannot put the restored database in place of %1.</source>
         <translation>Die wiederhergestellte Datenbank kann nicht an die Stelle von %1 gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Firebird 2.5</source>
+        <translation>Firebird 2.5</translation>
+    </message>
+</context>
+<context>
+    <name>DozMsSqlDriver</name>
+    <message>
+        <source>Microsoft SQL</source>
+        <translation>Microsoft SQL</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,7 @@ void TestTranslationCatalogues::everyTextHasAFinishedTranslation_data()
 {
     QTest::addColumn<QString>("sources");
     QTest::addColumn<QString>("catalogue");
+    QTest::newRow("Nolu_db") << "db" << "db/translations/nolu_db_de.ts";
     QTest::newRow("Nolu_view") << "view" << "view/translations/nolu_view_de.ts";
     QTest::newRow("fulltext") << "fulltext" << "fulltext/translations/fulltext_de.ts";
     QTest::newRow("ktdbconn") << "dbconn" << "dbconn/translations/ktdbconn_de.ts";
