@@ -99,7 +99,12 @@ void TestGuardedChild::outcomes()
     QByteArray result("stale");
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(Guard::RunInChild(work, smallLimits(), &result), outcome);
+    // Only the endless loop is meant to meet the time limit; a child that dies otherwise may take
+    // longer than that on a busy machine (a sanitizer writes its report before the end).
+    Guard::ChildLimits limits = smallLimits();
+    if (outcome != Guard::ChildOutcome::OutOfTime)
+        limits.timeoutMs = 15000;
+    QCOMPARE(Guard::RunInChild(work, limits, &result), outcome);
     QVERIFY(result.isEmpty());
     QVERIFY(clock.elapsed() < 20000);
 }
