@@ -1,4 +1,5 @@
 // The document view's zoom, its way back to a covered viewport and its repaint without change.
+#include "benchdocuments.h"
 #include "docfixtures.h"
 #include "docviewbase.h"
 #include "kitstub.h"
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QRegion>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <poppler-qt5.h>
@@ -20,17 +20,8 @@
 
 namespace {
 
-QTemporaryDir &Folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-const QString &ThousandPages()
-{
-    static const QString path = DocTest::WriteA4Pdf(Folder().filePath(QStringLiteral("thousand.pdf")), 1000);
-    return path;
-}
+using BenchDocuments::Folder;
+using BenchDocuments::ThousandPages;
 
 const QString &A3Plan()
 {

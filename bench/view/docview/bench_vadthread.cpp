@@ -1,4 +1,5 @@
 // The rendering thread's jobs and page questions on generated PDFs.
+#include "benchdocuments.h"
 #include "docfixtures.h"
 #include "pageinfo.h"
 #include "rectf.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -17,17 +17,8 @@ namespace {
 
 const int kWindow = 101;
 
-QTemporaryDir &Folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-const QString &ThousandPages()
-{
-    static const QString path = DocTest::WriteA4Pdf(Folder().filePath(QStringLiteral("thousand.pdf")), 1000);
-    return path;
-}
+using BenchDocuments::Folder;
+using BenchDocuments::ThousandPages;
 
 const QString &FiftyThousandChars()
 {
