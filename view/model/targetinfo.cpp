@@ -1,6 +1,7 @@
 #include "targetinfo.h"
 
 #include "annobjinfo.h"
+#include "linktargetprefixes.h"
 #include "recordfields.h"
 #include "variabledecodermanager.h"
 
@@ -188,7 +189,7 @@ QString TargetInfo::GetStatusDescription(bool details, PinsMapFn pins, bool link
                 description += QStringLiteral(" (") + pin->GetObjectionFields(first.pinObjectionIndex)
                     + QLatin1Char(')');
         }
-        if (ipcTooltipProvider && first.file.startsWith(QStringLiteral("ipc:"), Qt::CaseInsensitive))
+        if (ipcTooltipProvider && IsIPCTargetLink(first.file))
             description += ipcTooltipProvider();
     }
     return description;

@@ -1,27 +1,61 @@
 #include "dbmanager.h"
 
 #include "databaseiohandlermanager.h"
+#include "infodlg.h"
+#include "itemtype.h"
 #include "projectfilewrite.h"
+#include "galleryinfo.h"
+#include "nodeinfo.h"
+#include "participantinfo.h"
 #include "tableinfo.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QTreeWidgetItem>
-#include <QVBoxLayout>
 
 namespace {
 
-// The tree's item type of the project item.
-const int ProjectItemType = 1001;
 // The notice of a save stays at least this long, so that it can be read.
 const int NoticeMilliseconds = 5000;
+
+ItemInfo *treeRecord(const QTreeWidgetItem *item, const TotalInfo &total)
+{
+    const int id = item->data(0, Qt::UserRole).toInt();
+    switch (item->type()) {
+    case itParticipant:
+        return total.participants ? total.participants->value(id, nullptr) : nullptr;
+    case itGallery:
+        return total.galleries ? total.galleries->value(id, nullptr) : nullptr;
+    case itTable:
+        return total.tables ? total.tables->value(id, nullptr) : nullptr;
+    case itProjectTitle:
+    case itNode:
+    case itEntry:
+    case itBIMEntry:
+        return total.nodes ? total.nodes->value(id, nullptr) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+// The tree shows the order and the opened nodes the user left; the records take them over.
+void takeTreeState(const QTreeWidgetItem *parent, const TotalInfo &total)
+{
+    for (int position = 0; position < parent->childCount(); ++position) {
+        const QTreeWidgetItem *child = parent->child(position);
+        if (ItemInfo *record = treeRecord(child, total)) {
+            record->Order = position;
+            if (record->IsNodeOrEntry())
+                record->Expanded1 = child->isExpanded();
+        }
+        takeTreeState(child, total);
+    }
+}
 
 } // namespace
 
@@ -36,10 +70,7 @@ bool DBManager::SaveProject(const QString &firstText, TotalInfo &total, QTreeWid
         active = false;
         return saved;
     }
-    auto *notice = new QDialog(parentWidget, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    notice->setWindowModality(Qt::ApplicationModal);
-    auto *layout = new QVBoxLayout(notice);
-    layout->addWidget(new QLabel(tr("The project is being saved..."), notice));
+    auto *notice = new InfoDlg(parentWidget);
     infoDlg = notice;
     notice->installEventFilter(this);
     notice->show();
@@ -147,7 +178,7 @@ bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetIt
                        bool createTables)
 {
     Q_UNUSED(firstText)
-    if (!root || root->type() != ProjectItemType) {
+    if (!root || root->type() != itProjectTitle) {
         ReportError(tr("Internal error"), tr("Tree error - top level item is not project."));
         return false;
     }
@@ -199,13 +230,15 @@ bool DBManager::DoSave(const QString &firstText, TotalInfo &total, QTreeWidgetIt
 
 bool DBManager::FillDataBase(QTreeWidgetItem *root, TotalInfo &total, bool writeAnnObjUids, bool writePins)
 {
-    // The order of the items in the tree and the savers of the tree tables, pins and geo data join
-    // this sequence at their places; the project's own tables are written here.
-    Q_UNUSED(root)
     pageFileCounter = 0;
     keywordRowCounter = 0;
     permissionRowCounter = 0;
     CreateFileIDs(total.files, total.placeholders);
+    if (root) {
+        if (NodeInfo *project = total.nodes ? total.nodes->value(1, nullptr) : nullptr)
+            project->Expanded1 = root->isExpanded();
+        takeTreeState(root, total);
+    }
     const ProjectInfo &info = total.info;
     if (!FillProcessStates(info.states))
         return false;

@@ -2,10 +2,12 @@
 
 #include "clipboardtext.h"
 #include "galleryinfo.h"
+#include "linktargetprefixes.h"
 #include "nodeinfo.h"
 #include "participantinfo.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -66,6 +68,24 @@ void storeItem(QMap<int, Item *> &items, QMultiMap<int, ItemInfo *> &parents, st
         delete slot;
     }
     slot = item.release();
+}
+
+// A frame whose flags were never set would be written without the sizes its layout needs, and the
+// next load would refuse the node. It gets the flags of its layout, and a needed size without a
+// value takes the remaining space, so that a save never makes a project unloadable.
+NodeFrameInfo loadableFrame(const NodeFrameInfo &frame, int partType)
+{
+    NodeFrameInfo written(frame);
+    bool needsHeight = false;
+    bool needsWidth = false;
+    written.GetHeightWidthStates(partType, needsHeight, needsWidth);
+    if ((needsHeight && !written.HasHeight) || (needsWidth && !written.HasWidth))
+        written.SetHeightWidthStates(partType);
+    if (written.HasHeight && (written.ZoneHeightType == -1 || (written.ZoneHeightType != 0 && written.ZoneHeight == -1)))
+        written.ZoneHeightType = 0;
+    if (written.HasWidth && (written.ZoneWidthType == -1 || (written.ZoneWidthType != 0 && written.ZoneWidth == -1)))
+        written.ZoneWidthType = 0;
+    return written;
 }
 
 } // namespace
@@ -185,9 +205,10 @@ bool DBManager::LoadFilesData(QMap<int, QString> &fileNames)
         ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("KEYWORD_ZUORD"), query));
         return false;
     }
-    QMultiMap<int, int> keywords;
+    // Rows come in the order they were written, which is the order of each file's list.
+    QHash<int, QList<int>> keywords;
     while (query.next())
-        keywords.insert(query.value(1).toInt(), query.value(2).toInt());
+        keywords[query.value(1).toInt()].append(query.value(2).toInt());
     query.clear();
 
     QMap<int, GeoData> geoById;
@@ -241,8 +262,7 @@ bool DBManager::LoadFilesData(QMap<int, QString> &fileNames)
         file.IsValid = query.value(26).toInt() != 0;
         if (!query.isNull(27))
             file.CoverSheets = query.value(27).toInt();
-        // QMultiMap::values lists the pair inserted last first.
-        file.Keywords.append(keywords.values(file.ID));
+        file.Keywords.append(keywords.value(file.ID));
         if (geoByUuid.contains(file.qUuid))
             file.Geo = geoByUuid.value(file.qUuid);
         else if (geoById.contains(file.ID))
@@ -282,9 +302,9 @@ int DBManager::FileType(const QString &name)
                 return entry.type;
         }
     }
-    if (name.startsWith(QLatin1String("shell:"), Qt::CaseInsensitive))
+    if (IsShellTargetLink(name))
         return 7;
-    if (name.startsWith(QLatin1String("ipc:"), Qt::CaseInsensitive))
+    if (IsIPCTargetLink(name))
         return 8;
     return 1;
 }
@@ -462,7 +482,7 @@ bool DBManager::SaveNodeFrames(const TotalInfo &total)
                     ReportError(tr("Internal error"), tr("Cannot find frame info for NODE."));
                     return false;
                 }
-                const NodeFrameInfo &frame = found.value();
+                const NodeFrameInfo frame = loadableFrame(found.value(), node->PartType);
                 QVariant fileId = nullInt();
                 if (!total.withoutFiles && !frame.FileName.isEmpty() && total.files) {
                     const auto file = total.files->constFind(frame.FileName);

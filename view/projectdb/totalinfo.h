@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nolu_view_global.h"
 #include "pinobject.h"
 #include "projectinfo.h"
 
@@ -15,9 +16,12 @@ class ItemFontInfo;
 class LinkTemplate;
 class MeasureObject;
 class NodeFileInfo;
+class NodeFrameInfo;
 class NodeInfo;
 class ParticipantInfo;
 class PointF;
+class ProjectState;
+class QPainterPath;
 class ProjectBuildings;
 class RoadObjects;
 class ShapeTopic;
@@ -31,8 +35,30 @@ typedef QList<MeasureObject> ProjectLots;
 
 // Everything of one project, as the full save writes it. The pointers refer to collections owned
 // elsewhere (usually the database manager's); a null pointer leaves that part out where allowed.
-struct TotalInfo
+struct NOLU_VIEW_EXPORT TotalInfo
 {
+    // Copies into frame the first frame, nodes in ascending id and their zones 1 to 4, that shows
+    // the file; frame stays unchanged when none does.
+    static void FillFirstNodeInfo(const QString &fileName, const QMap<int, NodeInfo *> *nodes, NodeFrameInfo &frame);
+    // For every file of the map shown in a frame, the descriptions of the nodes that show it, a
+    // node once per frame that shows it.
+    static void GetFilesItems(QMap<QString, QStringList> &items, const QMap<int, NodeInfo *> *nodes,
+                              const QMap<QString, NodeFileInfo> *files);
+    // The format of every file to convert; other entries stay.
+    static void GetFilesFormats(QMap<QString, int> &formats, const QMap<QString, NodeFileInfo> *files);
+    // The names under which the files are stored in a distributable copy.
+    static void GetConvFiles(const QMap<QString, NodeFileInfo> *files, QMap<QString, QString> &names,
+                             bool encrypted);
+    // The area of every file that has one, in the native coordinate system.
+    static void GetGeoPolygons(const QMap<QString, NodeFileInfo> *files, QMap<QString, QPainterPath> &polygons);
+    // A file without permitted users is restricted for everyone; user -1 sees no restriction.
+    static QStringList GetRestrictedFiles(const QMap<QString, NodeFileInfo> *files, int user);
+    // The 1-based position of each state to its title.
+    static QMap<int, QString> GetStateNames(const QList<ProjectState> &states);
+    QMap<int, QString> GetStateNames() const;
+    static QMap<int, QString> GetTableNames(const QMap<int, TableInfo *> *tables);
+    QMap<int, QString> GetTableNames() const;
+
     QMap<int, NodeInfo *> *nodes = nullptr;
     QMap<int, ParticipantInfo *> *participants = nullptr;
     QMap<int, GalleryInfo *> *galleries = nullptr;

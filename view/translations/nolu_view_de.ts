@@ -194,10 +194,6 @@ Firebird-Info:
         <translation>Die Tabelle PROJECT_DATA kann nicht geladen werden - leerer Datensatz &quot;PASS&quot;.</translation>
     </message>
     <message>
-        <source>The project is being saved...</source>
-        <translation>Das Projekt wird gespeichert...</translation>
-    </message>
-    <message>
         <source>Internal error</source>
         <translation>Interner Fehler</translation>
     </message>
@@ -305,6 +301,17 @@ Firebird info:
 Firebird-Info:
 %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>InfoDlg</name>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Creating automatic backup of the project database in accordance with the given time interval (Extras -&gt; Options -&gt; Backup Options). Please wait.</source>
+        <translation>Die Projektdatenbank wird gemäß dem eingestellten Zeitintervall automatisch gesichert (Extras -&gt; Optionen -&gt; Sicherungsoptionen). Bitte warten.</translation>
     </message>
 </context>
 <context>

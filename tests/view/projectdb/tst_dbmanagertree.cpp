@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -144,8 +145,14 @@ private slots:
     void fileTypes();
     void localFontTemplates_data();
     void localFontTemplates();
+    void treeWidgetGivesOrderAndExpansion();
+    void framesWithoutFlagsStayLoadable();
+    void keywordsKeepTheirOrder();
 
 private:
+    // Saves the project and opens it again in the manager; false with m_error on failure.
+    bool saveAndOpen(TreeProject &project, QTreeWidgetItem *root, const QString &name, DBManager &manager);
+
     // A project saved from the tree above; empty on failure.
     QString savedProject(const QString &name);
 
@@ -207,7 +214,7 @@ void TestDBManagerTree::treeRoundTrip()
     const NodeFileInfo plan = files.value("plan a.pdf");
     QCOMPARE(plan.FilePath, QString("/data/Sub/Plan A.PDF"));
     QCOMPARE(plan.Compression, 40);
-    QCOMPARE(plan.Keywords, QList<int>({7, 5}));
+    QCOMPARE(plan.Keywords, QList<int>({5, 7}));
     QCOMPARE(plan.Geo.GeoSource, QString("b.tif"));
     QCOMPARE(plan.PermittedUsers, QList<int>{3});
     QCOMPARE(files.value("b.tif").Geo.Point1, QString("1;2"));
@@ -624,6 +631,125 @@ void TestDBManagerTree::localFontTemplates()
     QVERIFY(!settings.childGroups().contains("ItemFontTemplatesV4"));
     QCOMPARE(settings.beginReadArray("ItemFontTemplatesV6"), names.size());
     settings.endArray();
+}
+
+
+bool TestDBManagerTree::saveAndOpen(TreeProject &project, QTreeWidgetItem *root, const QString &name,
+                                    DBManager &manager)
+{
+    m_error.clear();
+    const QString path = m_folder.filePath(name);
+    {
+        ProjectDbTestFile file(path, 8192, true);
+        if (!file.isValid())
+            return false;
+    }
+    {
+        DBManager saver(nullptr, nullptr, &m_error);
+        if (!saver.SaveProject("Saving", project.total, root, path, false, false))
+            return false;
+    }
+    ProjectInfo info;
+    return manager.OpenProject(eumSilent, info, path, "Title", false, false, nullptr, false, nullptr);
+}
+
+void TestDBManagerTree::treeWidgetGivesOrderAndExpansion()
+{
+    TreeProject project;
+    auto *extra = new NodeInfo(QStringLiteral("Second folder"), 4, 1, itNode);
+    extra->CreateFrame(40, 1, frameOf(QString()));
+    extra->SetHeightWidthStates();
+    project.nodes.insert(4, extra);
+    for (NodeInfo *node : qAsConst(project.nodes)) {
+        node->Order = 99;
+        node->Expanded1 = true;
+    }
+    project.nodes[1]->Expanded1 = false;
+
+    // The user's order: gallery, second folder, participant, folder with its entry; the project
+    // item and the second folder open, the first folder closed.
+    QTreeWidget tree;
+    const auto item = [](QTreeWidgetItem *parent, int type, int id) {
+        auto *child = new QTreeWidgetItem(parent, type);
+        child->setData(0, Qt::UserRole, id);
+        return child;
+    };
+    auto *root = new QTreeWidgetItem(&tree, ProjectItem);
+    root->setData(0, Qt::UserRole, 1);
+    item(root, itGallery, 8);
+    QTreeWidgetItem *second = item(root, itNode, 4);
+    item(second, itEntry, 3);
+    item(root, itParticipant, 7);
+    QTreeWidgetItem *folder = item(root, itNode, 2);
+    // An item whose record is gone takes its place without harm.
+    item(root, itTable, 55);
+    root->setExpanded(true);
+    second->setExpanded(true);
+    folder->setExpanded(false);
+
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(saveAndOpen(project, root, "order.dbi", manager), qPrintable(m_error));
+    const QMap<int, NodeInfo *> &nodes = manager.NodeMap();
+    QCOMPARE(nodes.value(4)->Order, 1);
+    QCOMPARE(nodes.value(2)->Order, 3);
+    QCOMPARE(nodes.value(3)->Order, 0);
+    QVERIFY(nodes.value(1)->Expanded1);
+    QVERIFY(nodes.value(4)->Expanded1);
+    QVERIFY(!nodes.value(2)->Expanded1);
+    QVERIFY(!nodes.value(3)->Expanded1);
+    QMap<int, int> orders;
+    for (const ItemInfo *child : manager.ParentMap().values(1))
+        orders.insert(child->ID, child->Order);
+    QCOMPARE(orders, (QMap<int, int>{{2, 3}, {4, 1}, {7, 2}, {8, 0}}));
+}
+
+void TestDBManagerTree::framesWithoutFlagsStayLoadable()
+{
+    TreeProject project;
+    // Two frames stacked above each other, made without their flags: one with its sizes, one with
+    // none at all.
+    auto *split = new NodeInfo(QStringLiteral("Split"), 5, 1, itEntry);
+    split->PartType = 2;
+    split->CreateFrame(50, 1, frameOf(QStringLiteral("plan a.pdf")));
+    NodeFrameInfo bare;
+    bare.FrameNumber = 2;
+    split->CreateFrame(51, 2, bare);
+    QVERIFY(!split->Frames.value(50).HasHeight && !split->Frames.value(51).HasHeight);
+    project.nodes.insert(5, split);
+    QTreeWidgetItem root(ProjectItem);
+
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(saveAndOpen(project, &root, "frames.dbi", manager), qPrintable(m_error));
+    const NodeInfo *loaded = manager.NodeMap().value(5);
+    QVERIFY(loaded);
+    QCOMPARE(loaded->Frames.value(50).ZoneHeight, 50);
+    QCOMPARE(loaded->Frames.value(50).ZoneHeightType, 2);
+    QVERIFY(loaded->Frames.value(50).HasHeight);
+    QCOMPARE(loaded->Frames.value(51).ZoneHeightType, 0);
+}
+
+void TestDBManagerTree::keywordsKeepTheirOrder()
+{
+    TreeProject project;
+    project.files[QStringLiteral("plan a.pdf")].Keywords = {7, 5};
+    QTreeWidgetItem root(ProjectItem);
+    DBManager first(nullptr, nullptr, &m_error);
+    QVERIFY2(saveAndOpen(project, &root, "keywords.dbi", first), qPrintable(m_error));
+    QCOMPARE(first.FileMap().value("plan a.pdf").Keywords, QList<int>({7, 5}));
+
+    TotalInfo total;
+    first.FillTotalInfo(total);
+    const QString again = m_folder.filePath("keywords again.dbi");
+    {
+        ProjectDbTestFile file(again, 8192, true);
+        QVERIFY(file.isValid());
+    }
+    QVERIFY2(first.SaveProject("Saving", total, &root, again, false, false), qPrintable(m_error));
+    DBManager second(nullptr, nullptr, &m_error);
+    ProjectInfo info;
+    QVERIFY2(second.OpenProject(eumSilent, info, again, "Title", false, false, nullptr, false, nullptr),
+             qPrintable(m_error));
+    QCOMPARE(second.FileMap().value("plan a.pdf").Keywords, QList<int>({7, 5}));
 }
 
 NOLU_TEST_MAIN(TestDBManagerTree)
