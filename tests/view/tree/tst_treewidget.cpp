@@ -1,6 +1,8 @@
 #include "nodeinfo.h"
 #include "participantinfo.h"
 #include "treewidget.h"
+#include "variabledecoder.h"
+#include "variabledecodermanager.h"
 
 #include "nolutestsupport.h"
 
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTransform>
 
 #include <memory>
@@ -79,6 +82,20 @@ public:
     {
     }
     using TreeWidget::AddIcon;
+};
+
+// Counts the texts it is asked to decode.
+class CountingDecoder : public VariableDecoder
+{
+public:
+    void DecodeAndReplaceVariablesInplace(QString &, QVariant) override { ++calls; }
+    QString DecodeAndReplaceVariables(QString text, QVariant) override
+    {
+        ++calls;
+        return text;
+    }
+    QString DecodeAndGetVariables(QString text, QStringList *) override { return text; }
+    int calls = 0;
 };
 
 QImage shownIcon(const QTreeWidgetItem *item)
@@ -380,6 +397,31 @@ private slots:
         StripTree tree;
         QVERIFY(!tree.AddIcon(QPixmap(), strip.data(), 1, 0));
         QVERIFY(std::all_of(strip.begin(), strip.end(), [](unsigned char byte) { return byte == 0; }));
+    }
+
+    void textUpdatesWaitForTheLastRequest()
+    {
+        Project project;
+        auto *decoder = new CountingDecoder;
+        MVDM().RegisterDecoder(decoder);
+        project.nodes.value(4)->Description = QStringLiteral("Renamed");
+        QElapsedTimer timer;
+        timer.start();
+        for (int request = 0; request < 3; ++request) {
+            project.tree->UpdateItemTexts();
+            QTest::qWait(30);
+        }
+        const qint64 lastRequest = timer.elapsed();
+        QCOMPARE(project.item(4)->text(0), QStringLiteral("Item 4"));
+        QTRY_COMPARE(project.item(4)->text(0), QStringLiteral("Renamed"));
+        QVERIFY(timer.elapsed() - lastRequest >= 400);
+        QCOMPARE(project.item(4)->toolTip(0), QStringLiteral("Renamed"));
+        // One pass over the nine items, each decoded once.
+        QCOMPARE(decoder->calls, 9);
+        QTest::qWait(600);
+        QCOMPARE(decoder->calls, 9);
+        MVDM().UnregisterDecoder(decoder);
+        delete decoder;
     }
 
     void derivedSelectionColourWraps()
