@@ -3,11 +3,10 @@
 #include "databaseiohandlermanager.h"
 #include "infodlg.h"
 #include "itemtype.h"
-#include "projectfilewrite.h"
-#include "galleryinfo.h"
 #include "nodeinfo.h"
-#include "participantinfo.h"
+#include "projectfilewrite.h"
 #include "tableinfo.h"
+#include "treewidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,32 +22,13 @@ namespace {
 // The notice of a save stays at least this long, so that it can be read.
 const int NoticeMilliseconds = 5000;
 
-ItemInfo *treeRecord(const QTreeWidgetItem *item, const TotalInfo &total)
-{
-    const int id = item->data(0, Qt::UserRole).toInt();
-    switch (item->type()) {
-    case itParticipant:
-        return total.participants ? total.participants->value(id, nullptr) : nullptr;
-    case itGallery:
-        return total.galleries ? total.galleries->value(id, nullptr) : nullptr;
-    case itTable:
-        return total.tables ? total.tables->value(id, nullptr) : nullptr;
-    case itProjectTitle:
-    case itNode:
-    case itEntry:
-    case itBIMEntry:
-        return total.nodes ? total.nodes->value(id, nullptr) : nullptr;
-    default:
-        return nullptr;
-    }
-}
-
 // The tree shows the order and the opened nodes the user left; the records take them over.
 void takeTreeState(const QTreeWidgetItem *parent, const TotalInfo &total)
 {
     for (int position = 0; position < parent->childCount(); ++position) {
         const QTreeWidgetItem *child = parent->child(position);
-        if (ItemInfo *record = treeRecord(child, total)) {
+        if (ItemInfo *record =
+                TreeWidget::FindItemInfo(child, total.nodes, total.participants, total.galleries, total.tables)) {
             record->Order = position;
             if (record->IsNodeOrEntry())
                 record->Expanded1 = child->isExpanded();

@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString PlaceholderTag = QStringLiteral("noluspecialemptyfiletag_");
 const QString DependsSeparator = QStringLiteral("|");
 
 QString text(const QSqlQuery &query, int column)
@@ -268,7 +267,7 @@ bool DBManager::LoadFilesData(QMap<int, QString> &fileNames)
         else if (geoById.contains(file.ID))
             file.Geo = geoById.value(file.ID);
 
-        if (file.FilePath.startsWith(PlaceholderTag)) {
+        if (file.FilePath.startsWith(NodeFileInfo::EmptyFileTag)) {
             placeholderMap[file.FilePath] = file;
             continue;
         }

@@ -56,6 +56,13 @@ void NodeFileInfo::InitInfo(const QVariant &value)
     RecordFields::fromBytes(value, *this);
 }
 
+const QString NodeFileInfo::EmptyFileTag = QStringLiteral("noluspecialemptyfiletag_");
+
+QString NodeFileInfo::EmptyFileKey(int frameId)
+{
+    return EmptyFileTag + QString::number(frameId);
+}
+
 QString NodeFileInfo::FileMapKey(const QString &path)
 {
     return QFileInfo(Ruv::FromWindowsSeparators(path)).fileName().toLower();

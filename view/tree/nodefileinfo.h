@@ -41,6 +41,9 @@ public:
     // The key under which the project keeps the file of a path: its name without folders, in lower
     // case.
     static QString FileMapKey(const QString &path);
+    // The record of a frame that shows no file is kept under this tag followed by the frame ID.
+    static const QString EmptyFileTag;
+    static QString EmptyFileKey(int frameId);
 
     // The sheet's own reference when it has a point; else, marked as borrowed, that of its
     // GeoSource when files holds it; else an empty one. Nothing happens for a null geo.

@@ -35,11 +35,6 @@ void NodeVariableDecoder::SetEmptyFilesMap(QMap<QString, NodeFileInfo> *emptyFil
     m_pEmptyFilesMap = emptyFiles;
 }
 
-QString NodeVariableDecoder::EmptyFileKey(int frameId)
-{
-    return QStringLiteral("noluspecialemptyfiletag_") + QString::number(frameId);
-}
-
 void NodeVariableDecoder::DecodeAndReplaceVariablesInplace(QString &text, QVariant context)
 {
     if (text.contains(NodeIdVariable))
@@ -102,7 +97,7 @@ const NodeFileInfo *NodeVariableDecoder::FindNodeFileInfo(int nodeId, int zone) 
     }
     if (!m_pEmptyFilesMap)
         return nullptr;
-    const auto found = m_pEmptyFilesMap->constFind(EmptyFileKey(node->GetFrameID(zone, nullptr, nullptr)));
+    const auto found = m_pEmptyFilesMap->constFind(NodeFileInfo::EmptyFileKey(node->GetFrameID(zone, nullptr, nullptr)));
     return found == m_pEmptyFilesMap->constEnd() ? nullptr : &found.value();
 }
 

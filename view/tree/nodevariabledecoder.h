@@ -19,7 +19,7 @@ public:
     enum VarNameId { vnHeightScale = 1, vnLengthScale = 2 };
 
     NodeVariableDecoder() = default;
-    // emptyFiles holds the records of frames that show no file, keyed by EmptyFileKey of the frame.
+    // emptyFiles holds the records of frames that show no file, keyed by NodeFileInfo::EmptyFileKey.
     NodeVariableDecoder(QMap<int, NodeInfo *> *nodes, QMap<QString, NodeFileInfo> *files,
                         QMap<QString, NodeFileInfo> *emptyFiles);
     NodeVariableDecoder(const NodeVariableDecoder &) = default;
@@ -37,7 +37,6 @@ public:
 
     static bool ContainsScaleVariable(const QString &text);
     static QString GetVariableName(VarNameId id);
-    static QString EmptyFileKey(int frameId);
 
     static const QString NodeIdVariable;
     static const QString FileNameVariable;

@@ -191,21 +191,28 @@ QTreeWidgetItem *TreeWidget::CreateItem(ItemInfo *info)
 
 ItemInfo *TreeWidget::GetItemInfo(QTreeWidgetItem *item) const
 {
+    return FindItemInfo(item, m_pNodesMap, m_pParticipantsMap, m_pGalleryMap, m_pTableMap);
+}
+
+ItemInfo *TreeWidget::FindItemInfo(const QTreeWidgetItem *item, const QMap<int, NodeInfo *> *nodes,
+                                   const QMap<int, ParticipantInfo *> *participants,
+                                   const QMap<int, GalleryInfo *> *gallery, const QMap<int, TableInfo *> *tables)
+{
     if (!item)
         return nullptr;
     const int id = itemId(item);
     switch (item->type()) {
     case itParticipant:
-        return lookUp(m_pParticipantsMap, id);
+        return lookUp(participants, id);
     case itGallery:
-        return lookUp(m_pGalleryMap, id);
+        return lookUp(gallery, id);
     case itTable:
-        return lookUp(m_pTableMap, id);
+        return lookUp(tables, id);
     case itProjectTitle:
     case itNode:
     case itEntry:
     case itBIMEntry:
-        return lookUp(m_pNodesMap, id);
+        return lookUp(nodes, id);
     default:
         return nullptr;
     }

@@ -50,6 +50,10 @@ public:
     QTreeWidgetItem *CreateItem(ItemInfo *info);
     // Null for an item of an unknown type or whose id its map lacks.
     ItemInfo *GetItemInfo(QTreeWidgetItem *item) const;
+    // The same over the given maps, any of which may be null.
+    static ItemInfo *FindItemInfo(const QTreeWidgetItem *item, const QMap<int, NodeInfo *> *nodes,
+                                  const QMap<int, ParticipantInfo *> *participants,
+                                  const QMap<int, GalleryInfo *> *gallery, const QMap<int, TableInfo *> *tables);
     void SetItemFontInfo(QTreeWidgetItem *item, ItemFontInfo &font);
     static void SetItemFontInfo(QTreeWidgetItem *item, ItemFontInfo &font, const QMap<int, QPixmap> &icons);
     void SetItemText(QTreeWidgetItem &item, const ItemInfo &info);

@@ -36,7 +36,7 @@ public:
         NodeFileInfo placeholder;
         placeholder.ScaleLength = 500;
         placeholder.ScaleHeight = 100;
-        emptyFiles.insert(NodeVariableDecoder::EmptyFileKey(40), placeholder);
+        emptyFiles.insert(NodeFileInfo::EmptyFileKey(40), placeholder);
     }
 
     NodeVariableDecoder decoder() { return NodeVariableDecoder(&nodes, &files, &emptyFiles); }
