@@ -77,14 +77,14 @@ void readProject(QSqlDatabase &database, const QString &path, QuickPeekProjectIn
 void ProjectDataHelper::FillProjectInfoFromDatabase(const QString &path, QuickPeekProjectInfo &info)
 {
     const QDateTime modified = QFileInfo(path).lastModified();
-    // Opening a file that is not there would only report an error; the driver is not asked.
-    if (QFileInfo(path).isFile()) {
+    {
         QSqlDatabase database;
         QString error;
         if (DBManagerThread::OpenConnection(PeekConnection, path, database, error))
             readProject(database, path, info);
         database.close();
     }
+    // Only once no handle of the connection is left can it be removed.
     DBManagerThread::CloseConnection(PeekConnection);
     if (modified.isValid())
         Ruv::SetFileModifiedTime(path, modified);
@@ -93,7 +93,7 @@ void ProjectDataHelper::FillProjectInfoFromDatabase(const QString &path, QuickPe
 bool ProjectDataHelper::UpdateRootDirPathInDatabase(const QString &path, const QString &rootDir)
 {
     bool updated = false;
-    if (QFileInfo(path).isFile()) {
+    {
         QSqlDatabase database;
         QString error;
         if (DBManagerThread::OpenConnection(PeekConnection, path, database, error)) {

@@ -69,7 +69,8 @@ void UndoHelper::ExecuteAction(bool redo)
             if (it.value().size() == 2)
                 fonts.insert(it.key(), it.value().at(s));
         }
-        emit SetFontInfo(fonts);
+        if (!fonts.isEmpty())
+            emit SetFontInfo(fonts);
         break;
     }
     case 4:

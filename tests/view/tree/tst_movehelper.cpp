@@ -135,8 +135,8 @@ private slots:
         record(history, 9, 1);
         record(history, 1, 3);
         history.OnBack();
-        // Current is step 9; it and the history before it lose the two steps of item 1 after the
-        // first, and the steps of item 4 then standing side by side merge into one.
+        // Item 9 is shown now. The history loses the two visits of item 1 after the first, wherever
+        // they stand, and the visits of item 4 then standing side by side merge into one.
         NodeInfo project(QStringLiteral("Project"), 1, -1, itProjectTitle);
         history.DeleteActions({&project});
         QVERIFY(!history.CanRedo());
