@@ -78,4 +78,24 @@ QString WriteTextHeavyPdf(const QString &path, int pages, int chars)
     return painter.end() ? path : QString();
 }
 
+QString WriteWordsPdf(const QString &path, const QList<QStringList> &pages)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(kDpi);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    SetPage(writer, QSizeF(210, 297));
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(60);
+    painter.setFont(font);
+    for (int page = 0; page < pages.size(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        const QStringList &words = pages.at(page);
+        for (int i = 0; i < words.size(); ++i)
+            painter.drawText(QPoint(200, 400 + 300 * i), words.at(i));
+    }
+    return painter.end() ? path : QString();
+}
+
 } // namespace DocTest
