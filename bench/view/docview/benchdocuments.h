@@ -20,4 +20,10 @@ inline const QString &ThousandPages()
     return path;
 }
 
+inline const QString &FiveHundredPages()
+{
+    static const QString path = DocTest::WriteA4Pdf(Folder().filePath(QStringLiteral("fivehundred.pdf")), 500);
+    return path;
+}
+
 } // namespace BenchDocuments
