@@ -372,6 +372,8 @@ protected:
     bool SearchGoesOn(int page);
     void ShowSearchHit(int page, bool bText, int objectIndex);
     bool PrepareSearchPage(int page);
+    // Turns a tool of the base on (its mode and cursor) or off.
+    void SwitchTool(bool bChecked, int mode);
     // An object jump: the target is set, the objects stay, the page is asked for again.
     void GoToObject(unsigned int kinds);
     // Positioning at the end of a resize.

@@ -38,15 +38,13 @@ void DocViewBase::mouseMoveEvent(QMouseEvent *event)
     OnMouseMoveEvent(event);
 }
 
-void DocViewBase::ZoomRect(bool bChecked)
+void DocViewBase::SwitchTool(bool bChecked, int mode)
 {
-    if (!m_bProcessChanges)
-        return;
     if (bChecked) {
         ChangingMode();
         ResetPrinting(false);
-        SetMouseMode(1);
-        SetZoomRectCursor();
+        SetMouseMode(mode);
+        RestorePreviousCursor();
         if (m_pActions)
             m_pActions->SetMainActionChecked();
         update();
@@ -56,50 +54,26 @@ void DocViewBase::ZoomRect(bool bChecked)
     }
     if (m_pActions)
         QTimer::singleShot(300, m_pActions, &ActionsHelperBase::SelectDefaultTool);
+}
+
+void DocViewBase::ZoomRect(bool bChecked)
+{
+    if (m_bProcessChanges)
+        SwitchTool(bChecked, 1);
 }
 
 void DocViewBase::OnPan(bool bChecked)
 {
-    if (!m_bProcessChanges)
-        return;
-    if (bChecked) {
-        ChangingMode();
-        ResetPrinting(false);
-        SetMouseMode(2);
-        setCursor(Qt::OpenHandCursor);
-        if (m_pActions)
-            m_pActions->SetMainActionChecked();
-        update();
-    } else {
-        unsetCursor();
-        SetMouseMode(0);
-    }
-    if (m_pActions)
-        QTimer::singleShot(300, m_pActions, &ActionsHelperBase::SelectDefaultTool);
+    if (m_bProcessChanges)
+        SwitchTool(bChecked, 2);
 }
 
 void DocViewBase::SelectText(bool bChecked)
 {
-    if (!m_bProcessChanges) {
-        if (!bChecked)
-            OnSelectTextEnd();
-        return;
-    }
-    if (bChecked) {
-        ChangingMode();
-        ResetPrinting(false);
-        SetMouseMode(3);
-        setCursor(Qt::IBeamCursor);
-        if (m_pActions)
-            m_pActions->SetMainActionChecked();
-        update();
-    } else {
-        unsetCursor();
-        SetMouseMode(0);
+    if (m_bProcessChanges)
+        SwitchTool(bChecked, 3);
+    if (!bChecked)
         OnSelectTextEnd();
-    }
-    if (m_pActions)
-        QTimer::singleShot(300, m_pActions, &ActionsHelperBase::SelectDefaultTool);
 }
 
 void DocViewBase::SetZoomRectCursor()

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
@@ -28,18 +27,6 @@ public:
     int LoadedPage() const { return m_iLoadedPage; }
     bool Searching() const { return !m_bPaintEnabled || m_pSearchProgress; }
 };
-
-template <class Condition> bool Until(Condition condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 300000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // Answers "No" to the question at the end of the document, which ends the search.
 void AnswerNo()
@@ -70,13 +57,13 @@ void BM_SearchMissingWord(benchmark::State &state)
         area->resize(1000, 800);
         area->show();
         view->OpenFile(file, false);
-        if (!Until([view] { return view->LoadedPage() > 0 && !view->GetVadThread()->IsBusy(); })) {
+        if (!BenchDocuments::Until([view] { return view->LoadedPage() > 0 && !view->GetVadThread()->IsBusy(); })) {
             state.SkipWithError("open failed");
             return;
         }
         state.ResumeTiming();
         view->StartFindText(true, kMissingWord);
-        if (!Until([view] { return !view->Searching(); })) {
+        if (!BenchDocuments::Until([view] { return !view->Searching(); }, 300000)) {
             state.SkipWithError("search did not end");
             return;
         }

@@ -101,6 +101,19 @@ struct Fixture
         return QPoint(dx + view->XShift(), dy + view->GetVadThread()->GetHeightOffset() + view->YShift());
     }
 
+    // Selects "alpha" with the text tool: 20 mm from the left, its baseline 40 mm from the top
+    // (page y counts upwards); the point where the selection ended.
+    QPoint SelectAlpha()
+    {
+        view->SelectText(true);
+        const QPoint start = Device(1, 15, 297 - 30);
+        const QPoint end = Device(1, 60, 297 - 42);
+        SendMouse(view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(view, QEvent::MouseMove, end, Qt::NoButton, Qt::NoButton);
+        SendMouse(view, QEvent::MouseButtonPress, end, Qt::LeftButton, Qt::LeftButton);
+        return end;
+    }
+
     // Print mode with the region placed by the mouse.
     bool EnterRegionMode()
     {
@@ -247,12 +260,7 @@ void TestDocViewBaseTools::releaseWithoutToolClearsTheSelection()
 {
     Fixture fixture;
     QVERIFY(fixture.Open(m_words));
-    fixture.view->SelectText(true);
-    const QPoint start = fixture.Device(1, 15, 297 - 30);
-    const QPoint end = fixture.Device(1, 60, 297 - 42);
-    SendMouse(fixture.view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(fixture.view, QEvent::MouseMove, end, Qt::NoButton, Qt::NoButton);
-    SendMouse(fixture.view, QEvent::MouseButtonPress, end, Qt::LeftButton, Qt::LeftButton);
+    const QPoint end = fixture.SelectAlpha();
     QVERIFY(!fixture.view->SelectedText().isEmpty());
     fixture.view->SelectText(false);
     QCOMPARE(fixture.view->GetMouseMode(), 0);
@@ -267,12 +275,7 @@ void TestDocViewBaseTools::busyThreadNeverReplacesTheSelectedText()
 {
     Fixture fixture;
     QVERIFY(fixture.Open(m_words));
-    fixture.view->SelectText(true);
-    const QPoint start = fixture.Device(1, 15, 297 - 30);
-    const QPoint end = fixture.Device(1, 60, 297 - 42);
-    SendMouse(fixture.view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(fixture.view, QEvent::MouseMove, end, Qt::NoButton, Qt::NoButton);
-    SendMouse(fixture.view, QEvent::MouseButtonPress, end, Qt::LeftButton, Qt::LeftButton);
+    fixture.SelectAlpha();
     const QString selected = fixture.view->SelectedText();
     QVERIFY(!selected.isEmpty());
     // While a page job runs the thread answers its busy mark; the text stays what was selected.
