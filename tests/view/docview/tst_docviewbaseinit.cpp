@@ -12,11 +12,13 @@
 #include <QSettings>
 
 #include <cmath>
+#include <functional>
 
 using namespace DocTest;
 using NoluTest::TestFolder;
 
 Q_DECLARE_METATYPE(RectF)
+Q_DECLARE_METATYPE(std::function<void(DocViewBase *)>)
 
 namespace {
 
@@ -34,8 +36,24 @@ public:
         converted = false;
         return true;
     }
-    bool CheckPinRect(RectF &rect, bool, double *) override { return Answer(m_iTargetPin, rect); }
-    bool CheckMeasureRect(RectF &rect, bool, double *) override { return Answer(m_iTargetMeasure, rect); }
+    bool CheckPinRect(RectF &rect, bool, double *) override { return Answer("pin", m_iTargetPin, rect); }
+    bool CheckMeasureRect(RectF &rect, bool, double *) override { return Answer("measure", m_iTargetMeasure, rect); }
+    bool CheckBuildingRect(RectF &rect, bool, double *) override { return Answer("building", m_iTargetBuilding, rect); }
+    bool CheckDistrictRect(RectF &rect, bool, double *) override { return Answer("district", m_iTargetDistrict, rect); }
+    bool CheckShapeRect(RectF &rect, bool, double *) override { return Answer("shape", m_iTargetShape, rect); }
+    bool CheckLotRect(RectF &rect, bool, double *) override { return Answer("lot", m_iTargetLot, rect); }
+    bool CheckAnnRect(RectF &rect, bool, double *) override { return Answer("annotation", m_iTargetAnn, rect); }
+    bool CheckRoadElementRect(RectF &rect, bool, double *) override
+    {
+        const char *kind = m_iTargetRoadPoint >= 0 ? "road point" : (m_iTargetRoadSegment >= 0 ? "road segment" : "road");
+        return Answer(kind, m_iTargetRoad, rect);
+    }
+    bool AnyTarget() const
+    {
+        return m_iTargetPin != -1 || m_iTargetBuilding != -1 || m_iTargetRoad != -1 || m_iTargetRoadSegment != -1
+               || m_iTargetRoadPoint != -1 || m_iTargetDistrict != -1 || m_iTargetShape != -1 || m_iTargetLot != -1
+               || m_iTargetMeasure != -1 || m_iTargetAnn != -1;
+    }
     bool CheckGeoRect(RectF &rect, double &) override
     {
         if (geoRect.isEmpty())
@@ -43,19 +61,18 @@ public:
         rect = geoRect;
         return true;
     }
-    int TargetMeasure() const { return m_iTargetMeasure; }
 
     RectF bookmarkRect;
     RectF targetRect;
     RectF geoRect;
-    int checks = 0;
+    QStringList answered;
 
 private:
-    bool Answer(int target, RectF &rect)
+    bool Answer(const char *kind, int target, RectF &rect)
     {
         if (target < 0)
             return false;
-        ++checks;
+        answered << QLatin1String(kind);
         rect = targetRect;
         return true;
     }
@@ -103,6 +120,7 @@ private slots:
     void bookmarkJumpScrollsToThePosition();
     void bookmarkJumpOutsideThePagesDoesNothing_data();
     void bookmarkJumpOutsideThePagesDoesNothing();
+    void objectTargetIsZoomedToByItsCheck_data();
     void objectTargetIsZoomedToByItsCheck();
     void negativeCorrectionPowerOpensWithAFiniteScale();
 
@@ -222,15 +240,34 @@ void TestDocViewBaseInit::bookmarkJumpOutsideThePagesDoesNothing()
     QCOMPARE(fixture.view->RequestedPage(), requested);
 }
 
+void TestDocViewBaseInit::objectTargetIsZoomedToByItsCheck_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<std::function<void(DocViewBase *)>>("jump");
+    QTest::newRow("annotation") << "annotation" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToAnn(1, 2); });
+    QTest::newRow("building") << "building" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToBuilding(1, 2); });
+    QTest::newRow("district") << "district" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToDistrict(1, 2); });
+    QTest::newRow("lot") << "lot" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToLot(1, 2); });
+    QTest::newRow("measure") << "measure" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToMeasure(1, 2); });
+    QTest::newRow("pin") << "pin" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToPin(1, 3); });
+    QTest::newRow("road") << "road" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToRoad(1, 2); });
+    QTest::newRow("road point") << "road point" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToRoadPoint(1, 4, 2); });
+    QTest::newRow("road segment") << "road segment" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToRoadSegment(1, 4, 2); });
+    QTest::newRow("shape") << "shape" << std::function<void(DocViewBase *)>([](DocViewBase *v) { v->GoToShape(1, 2); });
+}
+
 void TestDocViewBaseInit::objectTargetIsZoomedToByItsCheck()
 {
+    QFETCH(QString, kind);
+    QFETCH(std::function<void(DocViewBase *)>, jump);
     Fixture fixture;
     QVERIFY(fixture.Open(m_pdf, ZoneInfo()));
     fixture.view->targetRect = RectF(PointF(100, 200), PointF(110, 210));
-    fixture.view->GoToMeasure(2, 0);
+    jump(fixture.view);
     QVERIFY(QTest::qWaitFor([&] { return !fixture.view->BookmarkPending(); }, kWait));
-    QVERIFY(fixture.view->checks > 0);
-    QCOMPARE(fixture.view->TargetMeasure(), -1);
+    QVERIFY(!fixture.view->answered.isEmpty());
+    QCOMPARE(fixture.view->answered.filter(kind).size(), fixture.view->answered.size());
+    QVERIFY(!fixture.view->AnyTarget());
     // A 10 x 10 target fills the viewport: far beyond the fitted scale.
     QVERIFY2(Scale(fixture.view) > m_widthScale * 5, qPrintable(QString::number(Scale(fixture.view))));
     // Its centre is in the middle of the viewport.

@@ -1,5 +1,7 @@
 // The document view's text search from page to page.
 #include "docfixtures.h"
+#include "lineeditcustom.h"
+#include "textsearchdlg.h"
 #include "docviewer.h"
 #include "nolutestsupport.h"
 #include "vadthread.h"
@@ -47,6 +49,8 @@ private slots:
     void missingWordIsReportedAfterOneWrap();
     void backwardsFromTheFirstPageAsksAtOnce();
     void stopWhileAPageLoadsEndsTheSearch();
+    void closingDuringTheSearchEndsItQuietly();
+    void findDialogStartsTheSearch();
 
 private:
     TestFolder m_folder;
@@ -140,6 +144,40 @@ void TestDocViewBaseSearch::stopWhileAPageLoadsEndsTheSearch()
     QVERIFY(answers.texts.isEmpty());
     QVERIFY(fixture.view->PaintEnabled());
     QCOMPARE(fixture.view->HitPage(), -1);
+}
+
+void TestDocViewBaseSearch::closingDuringTheSearchEndsItQuietly()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Open(m_pdf));
+    BoxAnswers answers({QMessageBox::Yes});
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (fixture.view->SearchProgress())
+            fixture.view->CloseFile(false, true);
+    });
+    closer.start(0);
+    fixture.view->StartFindText(true, QStringLiteral("zebra"));
+    QVERIFY(QTest::qWaitFor([&] { return fixture.view->CurrentFile().isEmpty(); }, kWait));
+    QTest::qWait(200);
+    closer.stop();
+    QVERIFY(answers.texts.isEmpty());
+    QVERIFY(!fixture.view->SearchProgress());
+    QVERIFY(fixture.view->PaintEnabled());
+}
+
+void TestDocViewBaseSearch::findDialogStartsTheSearch()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Open(m_pdf));
+    QVERIFY(fixture.view->CreateControls(nullptr, nullptr, false, true));
+    TextSearchDlg *dialog = fixture.view->GetTextSearchDlg();
+    dialog->TextField()->setText(QStringLiteral(" haystack "));
+    QTimer::singleShot(0, dialog, [dialog] { dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOK"))->click(); });
+    fixture.view->OnFindText();
+    QVERIFY(fixture.WaitIdle());
+    QCOMPARE(fixture.view->HitPage(), 2);
+    QCOMPARE(fixture.view->CurrentSearchText(), QStringLiteral("haystack"));
 }
 
 NOLU_TEST_MAIN(TestDocViewBaseSearch)

@@ -8,7 +8,9 @@
 #include "texttagproperties.h"
 #include "viewfixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QToolButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -52,6 +54,8 @@ private slots:
     void filePathPrefersOriginThenProgramThenWorkingFolder_data();
     void filePathPrefersOriginThenProgramThenWorkingFolder();
     void settingsWithoutSecondObjectUseTheFirstTwice();
+    void boldAndItalicIconsFollowTheLanguage_data();
+    void boldAndItalicIconsFollowTheLanguage();
     void styleDialogSelectsTheStoredStyleWithoutApplyingIt();
     void styleDialogWithoutStoredValueSelectsFusion();
     void styleDialogAppliesAndStoresAChangedSelection();
@@ -138,6 +142,39 @@ void TestDocViewControls::settingsWithoutSecondObjectUseTheFirstTwice()
     QCOMPARE(ViewSecondarySettings(), &first);
     SetSettings(&first, &second);
     QCOMPARE(ViewSecondarySettings(), &second);
+}
+
+void TestDocViewControls::boldAndItalicIconsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("bold");
+    QTest::addColumn<QString>("italic");
+    QTest::newRow("German") << 1 << "fett" << "kursiv";
+    QTest::newRow("English") << 0 << "bold" << "italic";
+    QTest::newRow("any other") << 2 << "bold" << "italic";
+}
+
+void TestDocViewControls::boldAndItalicIconsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, bold);
+    QFETCH(QString, italic);
+    const auto image = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+    const auto resource = [](const QString &name) {
+        return QPixmap(QStringLiteral(":/nolu_view/images/%1.xpm").arg(name)).toImage();
+    };
+    SetLanguage(language);
+    QAction boldAction, italicAction;
+    SetBoldItalicIcons(&boldAction, &italicAction);
+    QToolButton boldButton, italicButton;
+    SetBoldItalicIcons(&boldButton, &italicButton);
+    SetLanguage(0);
+    QVERIFY(!resource(bold).isNull() && !resource(italic).isNull());
+    QCOMPARE(image(boldAction.icon()), resource(bold));
+    QCOMPARE(image(italicAction.icon()), resource(italic));
+    QCOMPARE(image(boldButton.icon()), resource(bold));
+    QCOMPARE(image(italicButton.icon()), resource(italic));
+    QVERIFY(resource(bold) != resource(italic));
 }
 
 void TestDocViewControls::styleDialogSelectsTheStoredStyleWithoutApplyingIt()
