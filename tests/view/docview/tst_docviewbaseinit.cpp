@@ -1,4 +1,5 @@
 // The document view's initial views, bookmark jumps and object targets.
+#include "annobject.h"
 #include "docfixtures.h"
 #include "docviewer.h"
 #include "nolutestsupport.h"
@@ -123,6 +124,8 @@ private slots:
     void objectTargetIsZoomedToByItsCheck_data();
     void objectTargetIsZoomedToByItsCheck();
     void negativeCorrectionPowerOpensWithAFiniteScale();
+    void bookmarkZoneZoomsToItsRectangleAndSearchesItsName();
+    void objectNameByIdSelectsOnlyAKnownObject();
 
 private:
     TestFolder m_folder;
@@ -315,6 +318,39 @@ void TestDocViewBaseInit::negativeCorrectionPowerOpensWithAFiniteScale()
     const double scale = Scale(fixture.view);
     QVERIFY2(std::isfinite(scale) && scale > 0, qPrintable(QString::number(scale)));
     QVERIFY(fixture.view->Zone().viewScale > 0 && std::isfinite(fixture.view->Zone().viewScale));
+}
+
+void TestDocViewBaseInit::bookmarkZoneZoomsToItsRectangleAndSearchesItsName()
+{
+    Fixture fixture;
+    fixture.view->bookmarkRect = RectF(PointF(20, 20), PointF(40, 30));
+    ZoneInfo zone;
+    zone.viewKind = 4;
+    zone.bookmark = QStringLiteral("plan");
+    zone.zoomFactor = 0;
+    QVERIFY(fixture.Open(m_pdf, zone));
+    // 20 mm of the page's 210 fill the viewport's width.
+    const double scale = Scale(fixture.view);
+    QVERIFY2(std::fabs(scale - m_widthScale * 210 / 20) < m_widthScale * 210 / 20 * 0.15, qPrintable(QString::number(scale)));
+    QCOMPARE(fixture.view->CurrentSearchText(), QStringLiteral("plan"));
+}
+
+void TestDocViewBaseInit::objectNameByIdSelectsOnlyAKnownObject()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Open(m_pdf, ZoneInfo()));
+    auto object = QSharedPointer<AnnObject>::create(AnnTextTag, true, 12);
+    object->uuid = QUuid::createUuid();
+    object->name = QStringLiteral("Gate");
+    object->text = QStringLiteral("North gate");
+    (*fixture.view->GetPageInfos())[2].annObjects << object;
+
+    QVERIFY(fixture.view->GetObjectNameByUID(QUuid::createUuid(), false, true, 0).isEmpty());
+    QVERIFY(!object->selected);
+    QCOMPARE(fixture.view->GetObjectNameByUID(object->uuid, true, false, 0), QStringLiteral("Gate; ID 12"));
+    QVERIFY(!object->selected);
+    QCOMPARE(fixture.view->GetObjectNameByUID(object->uuid, false, true, 0), QStringLiteral("North gate"));
+    QVERIFY(object->selected);
 }
 
 NOLU_TEST_MAIN(TestDocViewBaseInit)
