@@ -29,7 +29,7 @@ public:
     QString GetCategory() const { return m_category; }
     void GetPages(int &first, int &last) const;
     void SetPages(int first, int last, int minimum, int maximum, int count);
-    void SetJSONMode(bool on) { m_jsonMode = on; }
+    void SetJSONMode(bool) {}
     void SetTopMargin(int margin);
 
 private:
@@ -41,5 +41,4 @@ private:
     QString m_category;
     int m_firstPage = 0;
     int m_lastPage = 0;
-    bool m_jsonMode = false;
 };

@@ -226,9 +226,6 @@ public:
     RectF ClipToPageRect(const RectF &rect);
     void GetCurrentPositions(int &page, RectF &rect, bool bConvert);
     bool GetCornerMarkers(PointF &a, PointF &b, PointF &c, int margin, int divisor, QRect *rect);
-    // The scale that shows a geo position from the height, as the settings beside the program
-    // correct it; the current scale when no estimate is available.
-    double ScaleForCameraHeight(double height);
 
     // Mouse tools and text selection.
     virtual bool OnMousePressEvent(QMouseEvent *event, bool bMenuAllowed);
@@ -365,6 +362,9 @@ protected:
     void CreateViewProgress();
     // Shows the document in the initial view of the kind once the file is loaded.
     void ApplyInitialView(int kind);
+    // The scale that shows a geo position from the height, as the settings beside the program
+    // correct it; the current scale when no estimate is available.
+    double ScaleForCameraHeight(double height);
     // The zone's text hits on the visible pages that have none yet.
     void FindHitsOfVisiblePages();
     // Search steps: whether the search may go on after the progress update, a hit shown, and the
