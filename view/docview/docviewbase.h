@@ -372,6 +372,8 @@ protected:
     bool SearchGoesOn(int page);
     void ShowSearchHit(int page, bool bText, int objectIndex);
     bool PrepareSearchPage(int page);
+    // The kit's viewport for the loaded page, before a selection by device points.
+    void PlaceSelectionViewport();
     // Turns a tool of the base on (its mode and cursor) or off.
     void SwitchTool(bool bChecked, int mode);
     // An object jump: the target is set, the objects stay, the page is asked for again.

@@ -257,6 +257,7 @@ void DocViewBase::OnSelectText()
             thread->ClearSelection(GetWinID(), page);
         const bool marking = m_eMouseMode == kMarkingMode;
         const int mode = marking ? 2 : (m_eMouseMode == kAlternativeMode ? 4 : 2);
+        PlaceSelectionViewport();
         thread->BeginSelect(GetWinID());
         thread->SelectDev(GetWinID(), int(m_rcSelection.x1), int(m_rcSelection.y1), int(m_rcSelection.x2),
                           int(m_rcSelection.y2), mode, marking ? kYellow : kBlue, marking ? kBlack : kWhite);
@@ -306,7 +307,16 @@ void DocViewBase::SelectTextDev(const QPoint &p1, const QPoint &p2, int mode, un
                         m_pScrollArea->verticalScrollBar()->value() - m_iYShift);
     const QPoint a = p1 - offset, b = p2 - offset;
     m_rcSelection = RectF(PointF(a.x(), a.y()), PointF(b.x(), b.y()));
+    PlaceSelectionViewport();
     GetVadThread()->SelectDev(GetWinID(), a.x(), a.y(), b.x(), b.y(), mode, colour, background);
+}
+
+void DocViewBase::PlaceSelectionViewport()
+{
+    // The kit places its pages from the loaded one on, and a selection may have loaded another
+    // page since the last paint: the device points must meet the pages where the view shows them.
+    if (!IsQPF())
+        GetVadThread()->SetDeviceViewport(VisibleRect(), GetWinID(), CalculateYTranslate());
 }
 
 void DocViewBase::GetSelectedTextBounds()

@@ -209,7 +209,7 @@ void TestDocViewBaseTools::selectionOnAnotherPageLoadsItFirst()
     SendMouse(fixture.view, QEvent::MouseMove, end, Qt::NoButton, Qt::NoButton);
     SendMouse(fixture.view, QEvent::MouseButtonPress, end, Qt::LeftButton, Qt::LeftButton);
     QVERIFY(!fixture.view->IsTextSelectionActive());
-    QVERIFY(!fixture.view->SelectedText().isEmpty());
+    QCOMPARE(fixture.view->SelectedText().trimmed(), QStringLiteral("gamma"));
     // The visible pages are loaded again once the selection ends.
     QVERIFY(QTest::qWaitFor([&] { return pages.count() > loads; }, kWait));
 }
