@@ -227,6 +227,9 @@ void DocViewBase::OpenFile(QString strFileName, bool bCheckChanges, ZoneInfo *pZ
 
 bool DocViewBase::CloseFile(bool, bool bRestoreCursor)
 {
+    // A search under way ends with the document.
+    ClearProgressDlg();
+    m_bPaintEnabled = true;
     Init();
     m_iPagesCount = 1;
     m_bFitsWidth = true;
@@ -386,8 +389,8 @@ void DocViewBase::FileLoaded(QString strFile)
     bool crop = false;
     if (!m_Zone.file.isEmpty()) {
         kind = (m_Zone.hasCustomRect && !m_Zone.viewRect.isNull()) ? 3 : m_Zone.viewKind;
-        if (m_Zone.rotation != 0) {
-            m_appliedRotation = m_Zone.rotation;
+        if (GetZoneAngle() != 0) {
+            m_appliedRotation = GetZoneAngle();
             if (!GetVadThread()->FlipPage(GetWinID(), m_appliedRotation)) {
                 ShowProgressEx(false);
                 return;
@@ -410,26 +413,6 @@ void DocViewBase::FileLoaded(QString strFile)
     QTimer::singleShot(1500, this, &DocViewBase::SetFreezeLoaded);
 }
 
-void DocViewBase::ApplyInitialView(int kind)
-{
-    if (kind == 0)
-        ZoomWidth(true, true);
-    else
-        ZoomWindow(true);
-}
-
-bool DocViewBase::LoadBookmarks()
-{
-    return true;
-}
-
-void DocViewBase::ResetPrinting(bool)
-{
-    m_bPrintPreparing = false;
-    m_bPrintAfterLoad = false;
-    m_rcPrintRegion = RectF();
-}
-
 void DocViewBase::PageLoaded(int iPage)
 {
     const bool keepObjects = m_bKeepObjects;
@@ -444,8 +427,8 @@ void DocViewBase::PageLoaded(int iPage)
         return;
     }
     if (m_bSearchNextPage) {
-        // The search that asked for the page continues once text search exists; the page is loaded.
         m_bSearchNextPage = false;
+        SearchText(iPage, true);
         return;
     }
     if (iPage != m_iRequestedPage)
@@ -477,14 +460,18 @@ void DocViewBase::PageLoaded(int iPage)
     OnCropBorders(IsCropped(), false);
     if (m_bFirstPageLoad || !m_bInitPosApplied)
         CheckZoneInitPinOrLink();
+    if (!m_bScrollToHit && m_Zone.hitSelection && !m_mapHits.isEmpty())
+        FindHitsOfVisiblePages();
     PagesReady();
     if (m_bScrollToHit) {
         m_currentPage = iPage;
+        DoTextSelection(iPage, nullptr);
         QTimer::singleShot(0, this, [this] { ZoomOrig(); });
         return;
     }
     if (m_bBookmarkPending) {
         m_currentPage = iPage;
+        QTimer::singleShot(0, this, &DocViewBase::ZoomWidthBookmark);
         if (m_bFirstPageLoad)
             QTimer::singleShot(1500, this, &DocViewBase::ResetMovedFlag);
         m_bFirstPageLoad = false;
@@ -492,10 +479,13 @@ void DocViewBase::PageLoaded(int iPage)
     }
     UpdateScale();
     if (m_bFirstPageLoad || !m_bInitPosApplied) {
-        if (m_bStartZoomRect && m_pActions)
+        if (m_bStartZoomRect && m_pActions) {
             m_pActions->SetZoomRect(true);
+            ZoomRect(true);
+        }
         CheckZoneInitPoint();
         m_bInitPosApplied = true;
+        QTimer::singleShot(1500, this, &DocViewBase::ResetCustomInitPos);
     }
     if (m_bFirstPageLoad)
         QTimer::singleShot(1000, this, &DocViewBase::ResetMovedFlag);
@@ -503,6 +493,10 @@ void DocViewBase::PageLoaded(int iPage)
     m_bNewTiles = false;
     update();
     QTimer::singleShot(100, this, &DocViewBase::UpdateGlass);
+    if (m_bPrintAfterLoad) {
+        m_bPrintAfterLoad = false;
+        QTimer::singleShot(50, this, &DocViewBase::ContinuePrinting);
+    }
 }
 
 void DocViewBase::LoadPostponed()

@@ -6,6 +6,7 @@
 #include "nolu_view_global.h"
 #include "pointf.h"
 #include "rectf.h"
+#include "viewenums.h"
 #include "zoneinfo.h"
 
 #include <QByteArray>
@@ -18,12 +19,19 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <QUuid>
 #include <QVector>
+
+#include <cfloat>
 
 class ActionsHelperBase;
 class AnnManager;
 class BookmarksDlg;
 class PrintHelper;
+class QMainWindow;
+class QMouseEvent;
+class QToolBar;
+class TextSearchDlg;
 class QLabel;
 class QPainter;
 class QProgressBar;
@@ -46,6 +54,8 @@ class NOLU_VIEW_EXPORT DocViewBase : public AnnCallback
 public:
     // The tools of the base; derived views add higher codes.
     typedef int eMouseMode;
+    // The zoom-factor value that means: no factor given.
+    static constexpr double kNoFactor = DBL_MIN;
 
     DocViewBase(QStatusBar *statusBar, ScrollArea *scrollArea, bool bActions, bool bStartZoomRect,
                 bool bContextMenu);
@@ -105,6 +115,8 @@ public:
     virtual bool CheckLotRect(RectF &, bool, double *) { return false; }
     virtual bool CheckMeasureRect(RectF &, bool, double *) { return false; }
     virtual bool CheckAnnRect(RectF &, bool, double *) { return false; }
+    virtual bool CheckOpenZoneRect(QString &, bool, bool, RectF &, bool &, double *, bool) { return false; }
+    virtual bool CheckGeoRect(RectF &, double &) { return false; }
     virtual void EmitViewResize(bool) {}
     virtual void EmitEnlarged() {}
     virtual QRegion VisibleRegion() { return visibleRegion(); }
@@ -184,10 +196,82 @@ public:
     bool CheckPressedKey(QKeyEvent *event);
     bool CheckZoomMoveCommands(QKeyEvent *event, bool bPageKeys);
 
-    // Until the initial views, bookmarks and printing exist: bookmarks always load, no initial
-    // offsets or fixed rectangles apply, and resetting the printing only clears the print state.
+    // Initial view, bookmarks and object targets.
+    int GetZoneAngle() const;
+    bool CheckOpenZone(bool bSearch);
+    bool CheckOpenScale(bool bLoad);
+    bool CheckInitOffsets(bool &moved);
+    bool GetFixedRect(RectF &rect, bool &scaleFixed, bool bSetPage);
     bool LoadBookmarks();
-    void ResetPrinting(bool keep);
+    void CheckBookmarks();
+    void ReloadBookmarks(bool b);
+    void GoToBookmark(int page, double top, const QString &name);
+    void GoToAnn(int index, unsigned int kinds);
+    void GoToBuilding(int index, unsigned int kinds);
+    void GoToDistrict(int index, unsigned int kinds);
+    void GoToLot(int index, unsigned int kinds);
+    void GoToMeasure(int index, unsigned int kinds);
+    void GoToPin(int page, int index);
+    void GoToRoad(int index, unsigned int kinds);
+    void GoToRoadPoint(int road, int point, unsigned int kinds);
+    void GoToRoadSegment(int road, int segment, unsigned int kinds);
+    void GoToShape(int index, unsigned int kinds);
+    bool CheckZoomBookmark();
+    bool FindBookmarkRect(QString &name, RectF &rect, double *factor);
+    bool ObjectZoomRequired(const RectF &rect, eObjectZoomType type, double factor, bool bNoTileCompare);
+    bool ObjectZoomRequired(unsigned int kind, const RectF &rect, bool bNoTileCompare);
+    QString GetObjectNameByUID(const QUuid &uid, bool bTitle, bool bSelect, unsigned int kinds);
+    RectF ConvertObjectRect(const RectF &rect, bool bConverted, bool bFlag);
+    RectF GetConvertedFixedRect(const RectF &rect);
+    RectF ClipToPageRect(const RectF &rect);
+    void GetCurrentPositions(int &page, RectF &rect, bool bConvert);
+    bool GetCornerMarkers(PointF &a, PointF &b, PointF &c, int margin, int divisor, QRect *rect);
+
+    // Mouse tools and text selection.
+    virtual bool OnMousePressEvent(QMouseEvent *event, bool bMenuAllowed);
+    virtual bool OnMouseReleaseEvent(QMouseEvent *event);
+    virtual bool OnMouseMoveEvent(QMouseEvent *event);
+    virtual bool RestorePreviousCursor();
+    virtual void DoExtraSelects(bool) {}
+    void StartPan();
+    void SetZoomRectCursor();
+    void OnSelectText();
+    void OnSelectTextEnd();
+    void OnSelectTextMove(int mode, bool bAlternative);
+    void SelectTextDev(const QPoint &p1, const QPoint &p2, int mode, unsigned int colour, unsigned int background);
+    void DoTextSelection(int page, int *index);
+    void DoTextSelection(int page, int *index, bool bSkipCurrent);
+    void GetSelectedTextBounds();
+    void RememberSelectedText();
+    void CheckPageForSelect();
+    QString SelectedText() const { return m_strSelectedText; }
+    CharRect SelectedTextBounds() const { return m_crSelectedBounds; }
+
+    // Text search.
+    virtual void StartFindText(bool bForward, const QString &text);
+    void SetExtSearchResult(const QString &text);
+    void SearchText(int page, bool bContinue);
+    void SearchNext(int page);
+    void EndSearch();
+    void SetProgressState(int page);
+    void ClearProgressDlg();
+
+    // Printing.
+    void ResetPrinting(bool bChecked);
+    void DoPrint(RectF *region);
+    void SetPrintRegion(bool bFinish);
+    void DrawPrintRegion(QPainter &painter);
+    RectF PrintRegion() const { return m_rcPrintRegion; }
+    PrintHelper *GetPrintHelper() const { return m_pPrintHelper; }
+    // Makes the view's print jobs; tests hand in scripted jobs.
+    typedef PrintHelper *(*PrintHelperFactory)(DocViewBase *view);
+    static void SetPrintHelperFactory(PrintHelperFactory factory);
+
+    // Controls.
+    bool CreateControls(QMainWindow *window, QToolBar *toolBar, bool bActions, bool bSearchDialog);
+    void Retranslate();
+    ActionsHelperBase *GetActions() const { return m_pActions; }
+    TextSearchDlg *GetTextSearchDlg() const { return m_pTextSearchDlg; }
 
     // The application shows the wait cursor as its override cursor.
     static bool WaitCursorShown();
@@ -203,7 +287,10 @@ public slots:
     virtual void FileLoaded(QString strFile);
     virtual void PageLoaded(int iPage);
     virtual void UpdateGlass() {}
-    virtual void ContinueFind() {}
+    void OnFindText();
+    void OnFindMore();
+    virtual void ContinueFind() { OnFindMore(); }
+    virtual void OnPrint(bool bChecked);
     void SetProgressValue(int iWindowID, int iPercent);
     void SetProgressValueEx(int iWindowID, int iPercent);
     void OperationFailed(QString strMessage, int iWindowID);
@@ -213,9 +300,12 @@ public slots:
                   bool bPostponed = false);
     virtual void ZoomWindow(bool bLoadPage = false);
     virtual void ZoomWidth(bool bLoadPage = false, bool bMoveScrolls = true);
+    void ZoomWidthBookmark();
     void ZoomWidthA4();
+    void ZoomRect(bool bChecked);
     // A rectangle dragged in view coordinates.
     void ZoomRect(QRect rect);
+    void SelectText(bool bChecked);
     void ZoomOrig(double dCoeff = 1.0);
     void ZoomSpecial(double dCoeff, bool bEnlargeIfNeeded = false, bool bLoadPage = true);
     void ZoomIn();
@@ -226,10 +316,21 @@ public slots:
     void PageForward();
     void PageLast();
     void OnPageSpin();
+    void OnBookmarks(bool bChecked);
+    void OnPan(bool bChecked);
+    void StartPrinting();
+    void ProcessPan();
     void Closing();
+    void ContinuePrinting();
+    void BookmarkSelected(int iPage, double dTop);
+    void BookmarkSelected(int iPage, QString strName);
+    void PrintFailed(QString strMessage);
+    void PrintFinished(QString strMessage);
+    void OnCancel();
     void OpenExtApp();
     void ExecPostponedLoadedFile();
     void ResetLoadLayersFlag() { m_bLoadLayers = true; }
+    void ResetCustomInitPos();
     void ResetMovedFlag() { m_bMoved = false; }
     void ResetTileComparingFlag();
     void ForceViewportResize();
@@ -244,6 +345,10 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     void Init();
     void LoadPostponed();
@@ -255,8 +360,30 @@ protected:
     void CopyTiles();
     // The view's own loading bar and label in the middle of the scroll area.
     void CreateViewProgress();
-    // Applies an initial-view kind made with the zoom operations: 0 the width, any other the window.
+    // Shows the document in the initial view of the kind once the file is loaded.
     void ApplyInitialView(int kind);
+    // The scale that shows a geo position from the height, as the settings beside the program
+    // correct it; the current scale when no estimate is available.
+    double ScaleForCameraHeight(double height);
+    // The zone's text hits on the visible pages that have none yet.
+    void FindHitsOfVisiblePages();
+    // Search steps: whether the search may go on after the progress update, a hit shown, and the
+    // next page made ready (false while it loads: the page's arrival continues the search).
+    bool SearchGoesOn(int page);
+    void ShowSearchHit(int page, bool bText, int objectIndex);
+    bool PrepareSearchPage(int page);
+    // The kit's viewport for the loaded page, before a selection by device points.
+    void PlaceSelectionViewport();
+    // Turns a tool of the base on (its mode and cursor) or off.
+    void SwitchTool(bool bChecked, int mode);
+    // An object jump: the target is set, the objects stay, the page is asked for again.
+    void GoToObject(unsigned int kinds);
+    // Positioning at the end of a resize.
+    void PositionAtBookmark();
+    void ScrollToHit();
+    void ScrollToFixedRect(const RectF &rect, bool &scrolled);
+    // The first found target rectangle of the object checks, in their fixed order.
+    bool FindTargetRect(RectF &rect, double *factor, bool bRoadLast);
     // The widget's position for the scroll bar values, placed as the scroll area places it.
     void MoveToScrollValues();
     QSize MaxViewportSize() const;
@@ -389,5 +516,6 @@ protected:
     ZoneInfo m_Zone;
     CharRect m_crSelectedBounds;
     QPointer<QProgressDialog> m_pSearchProgress;
+    TextSearchDlg *m_pTextSearchDlg = nullptr;
     QPixmap m_pixQpfPage;
 };

@@ -152,6 +152,7 @@ void DocViewBase::paintEvent(QPaintEvent *)
             return;
         if (m_bZoomRectDrag)
             DrawSelection(painter);
+        DrawPrintRegion(painter);
     }
     if (m_bNewTiles) {
         m_bNewTiles = false;

@@ -14,7 +14,6 @@
 #include <cmath>
 
 namespace {
-const double kNoFactor = DBL_MIN;
 const double kZoomStep = 1.25;
 const double kMinScale = 0.002;
 const double kMaxScale = 2000;
@@ -221,27 +220,54 @@ int DocViewBase::ResizeCentered(int w, int h, bool bRememberCenter, bool bReposi
     }
     m_iXExtension = m_iYExtension = 0;
     m_bPageWheel = false;
+    RectF fixed;
+    bool scaleFixed = false;
+    const bool hasFixed = GetFixedRect(fixed, scaleFixed, true);
     bool scrolled = false;
-    if (m_bFitWindowResize || m_bSpecialZoom) {
+    if (m_bBookmarkPending && (!m_bScrollToHit || hasFixed)) {
+        PositionAtBookmark();
+        scrolled = true;
+    } else if (m_bFitWindowResize || m_bSpecialZoom) {
         if (m_bFitWindowResize)
             m_bPageWheel = true;
         m_bFitWindowResize = false;
         m_bSpecialZoom = false;
-        if (!m_bInternalResize) {
-            int y = GetVadThread()->GetHeightOffset();
-            const int first = m_lstVisiblePages.isEmpty() ? 1 : m_lstVisiblePages.first();
-            GetPageY(y, first);
-            ScrollWidget(m_pScrollArea ? m_pScrollArea->horizontalScrollBar()->value() : 0, y, m_bEnlargeOnMove, false);
-            scrolled = true;
-        } else {
-            GetVadThread()->SetDeviceViewport(VisibleRect(), GetWinID(), CalculateYTranslate());
+        RectF bookmark;
+        QString name = m_Zone.bookmark;
+        if (!m_bInternalResize && m_Zone.viewKind == 5 && FindBookmarkRect(name, bookmark, nullptr)) {
+            m_ptKeepCenter = bookmark.center();
             CheckCenteredMove(scrolled, true, false, false);
+            m_bInitPosApplied = true;
+        } else if (!CheckInitOffsets(scrolled)) {
+            if (!m_bInternalResize) {
+                int y = GetVadThread()->GetHeightOffset();
+                const int first = m_lstVisiblePages.isEmpty() ? 1 : m_lstVisiblePages.first();
+                GetPageY(y, first);
+                ScrollWidget(m_pScrollArea ? m_pScrollArea->horizontalScrollBar()->value() : 0, y, m_bEnlargeOnMove,
+                             false);
+                scrolled = true;
+            } else {
+                GetVadThread()->SetDeviceViewport(VisibleRect(), GetWinID(), CalculateYTranslate());
+                CheckCenteredMove(scrolled, true, false, false);
+            }
         }
         if (bKeepMoved)
             m_bMoved = moved;
+    } else if (m_bScrollToHit && !hasFixed) {
+        // A pending hit goes before the plain re-centring that every zoom with repositioning does.
+        ScrollToHit();
+        scrolled = true;
     } else if (bReposition && m_currentPage > 0) {
-        GetVadThread()->SetDeviceViewport(VisibleRect(), GetWinID(), CalculateYTranslate());
-        CheckCenteredMove(scrolled, true, false, false);
+        if (hasFixed && (m_Zone.viewKind == 4 || m_Zone.hasCustomRect)) {
+            m_ptKeepCenter = fixed.center();
+            CheckCenteredMove(scrolled, true, false, false);
+            QTimer::singleShot(200, this, &DocViewBase::GetInitCenter);
+        } else if (hasFixed) {
+            ScrollToFixedRect(fixed, scrolled);
+        } else if (!CheckInitOffsets(scrolled)) {
+            GetVadThread()->SetDeviceViewport(VisibleRect(), GetWinID(), CalculateYTranslate());
+            CheckCenteredMove(scrolled, true, false, false);
+        }
     }
     CheckZoom();
     m_bEnlargeOnMove = true;

@@ -786,5 +786,132 @@ Wenn die Datei existiert, stellen Sie sicher, dass sie nicht schreibgeschützt i
         <source>Library error</source>
         <translation>Bibliotheksfehler</translation>
     </message>
+    <message>
+        <source>Text search</source>
+        <translation>Textsuche</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>&quot;%1&quot; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Search of the document completed. Start again from the beginning ?</source>
+        <translation>Die Suche im Dokument ist abgeschlossen. Am Anfang neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Search of the document completed. Start again from the end ?</source>
+        <translation>Die Suche im Dokument ist abgeschlossen. Am Ende neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Search on page %1...</source>
+        <translation>Suche auf Seite %1...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print selected region ?</source>
+        <translation>Ausgewählten Bereich drucken?</translation>
+    </message>
+    <message>
+        <source>Print error</source>
+        <translation>Druckfehler</translation>
+    </message>
+</context>
+<context>
+    <name>TextSearchDlgClass</name>
+    <message>
+        <source>Find text</source>
+        <translation>Text suchen</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Forwards</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Backwards</source>
+        <translation>Rückwärts</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TextSearchDlg</name>
+    <message>
+        <source>Find text</source>
+        <translation>Text suchen</translation>
+    </message>
+    <message>
+        <source>Search string cannot be empty!</source>
+        <translation>Der Suchtext darf nicht leer sein!</translation>
+    </message>
+</context>
+<context>
+    <name>StyleDlgClass</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TextTagPropertiesClass</name>
+    <message>
+        <source>Edit annotations</source>
+        <translation>Anmerkungen bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>TextTagProperties</name>
+    <message>
+        <source>Edit borders/head</source>
+        <translation>Rahmen/Kopf bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit annotations</source>
+        <translation>Anmerkungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Internal element ID</source>
+        <translation>Interne Element-ID</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -76,17 +76,7 @@ struct Fixture
         ok = Until([this] { return view->LoadedPage() > 0 && view->Covered(); });
     }
 
-    template <class Condition> static bool Until(Condition condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > 60000)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
-    }
+    template <class Condition> static bool Until(Condition condition) { return BenchDocuments::Until(condition); }
 
     bool Idle()
     {

@@ -17,6 +17,20 @@ void SetPage(QPdfWriter &writer, const QSizeF &mm)
     writer.setPageSize(QPageSize(upright, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     writer.setPageOrientation(mm.width() > mm.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
+// An A4 writer in device units of 0.1 mm without margins.
+void PrepareA4(QPdfWriter &writer)
+{
+    writer.setResolution(kDpi);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    SetPage(writer, QSizeF(210, 297));
+}
+
+QFont TextFont(int pixels)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    return font;
+}
 } // namespace
 
 QString WritePdf(const QString &path, const QList<QSizeF> &pages)
@@ -52,13 +66,9 @@ QString WriteA4Pdf(const QString &path, int count)
 QString WriteTextHeavyPdf(const QString &path, int pages, int chars)
 {
     QPdfWriter writer(path);
-    writer.setResolution(kDpi);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    SetPage(writer, QSizeF(210, 297));
+    PrepareA4(writer);
     QPainter painter(&writer);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    painter.setFont(font);
+    painter.setFont(TextFont(12));
     const int perLine = 250;
     for (int page = 1; page <= pages; ++page) {
         if (page > 1)
@@ -74,6 +84,22 @@ QString WriteTextHeavyPdf(const QString &path, int pages, int chars)
                 y += 14;
             }
         }
+    }
+    return painter.end() ? path : QString();
+}
+
+QString WriteWordsPdf(const QString &path, const QList<QStringList> &pages)
+{
+    QPdfWriter writer(path);
+    PrepareA4(writer);
+    QPainter painter(&writer);
+    painter.setFont(TextFont(60));
+    for (int page = 0; page < pages.size(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        const QStringList &words = pages.at(page);
+        for (int i = 0; i < words.size(); ++i)
+            painter.drawText(QPoint(200, 400 + 300 * i), words.at(i));
     }
     return painter.end() ? path : QString();
 }

@@ -4,15 +4,19 @@
 #include "tilemanager.h"
 #include "vadthread.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QMutexLocker>
 #include <QRegion>
 #include <QtTest>
 
 namespace DocTest {
 
-ShownView::ShownView(const QSize &size, bool show)
-    : area(new ScrollArea), view(new TestView(area.get())), tiles(view->GetVadThread(), &VadThread::TileReady),
+ShownView::ShownView(const QSize &size, bool show, bool actions, bool contextMenu)
+    : area(new ScrollArea), view(new TestView(area.get(), actions, contextMenu)), tiles(view->GetVadThread(), &VadThread::TileReady),
       pages(view->GetVadThread(), &VadThread::PageLoaded)
 {
     area->setWidget(view);
@@ -61,6 +65,36 @@ bool ShownView::TilesCoverVisible()
 bool ShownView::WaitCovered()
 {
     return QTest::qWaitFor([this] { return TilesCoverVisible(); }, 20000);
+}
+
+BoxAnswers::BoxAnswers(const QList<int> &buttons) : m_buttons(buttons)
+{
+    startTimer(20);
+}
+
+void BoxAnswers::timerEvent(QTimerEvent *)
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (!box || !box->isVisible())
+            continue;
+        texts << box->text();
+        const int button = m_buttons.size() > 1 ? m_buttons.takeFirst() : m_buttons.value(0, QMessageBox::Ok);
+        if (QAbstractButton *target = box->button(QMessageBox::StandardButton(button)))
+            target->click();
+        else
+            box->reject();
+        return;
+    }
+}
+
+void SendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QCursor::setPos(widget->mapToGlobal(pos));
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace DocTest

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "actionshelperbase.h"
 #include "docviewbase.h"
 #include "scrollarea.h"
 
+#include <QEvent>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QStringList>
 #include <QSignalSpy>
 #include <memory>
 
@@ -15,7 +19,10 @@ namespace DocTest {
 class TestView : public DocViewBase
 {
 public:
-    explicit TestView(ScrollArea *area) : DocViewBase(nullptr, area, false, false, false) {}
+    explicit TestView(ScrollArea *area, bool actions = false, bool contextMenu = false)
+        : DocViewBase(nullptr, area, actions, false, contextMenu)
+    {
+    }
 
     TileManager *Standard() const { return m_pStandardTiles; }
     TileManager *Temp() const { return m_pTempTiles; }
@@ -36,6 +43,20 @@ public:
     void RefuseErrors(bool refuse) { m_refuseErrors = refuse; }
     void SetPageWheel(bool on) { m_bPageWheel = on; }
     QProgressBar *ViewProgress() const { return m_pViewProgress; }
+    ZoneInfo Zone() const { return m_Zone; }
+    bool PaintEnabled() const { return m_bPaintEnabled; }
+    bool SearchPending() const { return m_bScrollToHit || m_iRequestedPage != m_iLoadedPage; }
+    bool BookmarkPending() const { return m_bBookmarkPending; }
+    int HitPage() const { return m_iHitPage; }
+    int RequestedPage() const { return m_iRequestedPage; }
+    QProgressDialog *SearchProgress() const { return m_pSearchProgress; }
+    // Replaces the view's actions; the view takes the new ones.
+    void SetActions(ActionsHelperBase *actions)
+    {
+        delete m_pActions;
+        m_pActions = actions;
+    }
+    void SetCurrentPage(int page) { m_currentPage = page; }
 
     bool SetErrorString(const QString &message, int window) override
     {
@@ -51,7 +72,8 @@ private:
 // A shown scroll area of a fixed size with a view inside.
 struct ShownView
 {
-    explicit ShownView(const QSize &size = QSize(640, 480), bool show = true);
+    explicit ShownView(const QSize &size = QSize(640, 480), bool show = true, bool actions = false,
+                       bool contextMenu = false);
     ~ShownView();
 
     // Opens the file and waits until its first page is loaded and painted.
@@ -68,5 +90,24 @@ struct ShownView
     QSignalSpy pages;
     bool exposed = false;
 };
+
+// Answers the message boxes that come up while it lives with the given button, in order, and
+// keeps their texts; a box beyond the list is answered with the last button.
+class BoxAnswers : public QObject
+{
+public:
+    explicit BoxAnswers(const QList<int> &buttons);
+    QStringList texts;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    QList<int> m_buttons;
+};
+
+// Sends a mouse event to the widget with the cursor placed at the position first.
+void SendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons);
 
 } // namespace DocTest
