@@ -15,18 +15,32 @@ void writeVarint(std::string &out, uint64_t value)
 
 } // namespace
 
-void FtPostings::AppendGroup(std::string &encoded, uint32_t fileId, const std::vector<FtSpot> &spots)
+void FtPostings::AppendGroup(std::string &encoded, uint32_t fileId, const std::vector<FtSpot> &spots,
+                             FtSpotCoding coding)
 {
     std::string deltas;
     deltas.reserve(spots.size() * 2);
     FtSpot previous = 0;
     for (FtSpot spot : spots) {
-        writeVarint(deltas, spot - previous);
+        if (coding == FtSpotCoding::SpotDeltas) {
+            writeVarint(deltas, spot - previous);
+        } else if (SpotPage(spot) == SpotPage(previous)) {
+            writeVarint(deltas, uint64_t(uint32_t(spot) - uint32_t(previous)) << 1);
+        } else {
+            writeVarint(deltas, (uint64_t(SpotPage(spot) - SpotPage(previous)) << 1) | 1);
+            writeVarint(deltas, uint32_t(spot));
+        }
         previous = spot;
     }
-    writeVarint(encoded, fileId);
-    writeVarint(encoded, spots.size());
-    writeVarint(encoded, deltas.size());
+    if (coding == FtSpotCoding::SpotDeltas) {
+        writeVarint(encoded, fileId);
+        writeVarint(encoded, spots.size());
+        writeVarint(encoded, deltas.size());
+    } else {
+        writeVarint(encoded, uint64_t(fileId) << 1 | (spots.size() == 1 ? 1 : 0));
+        if (spots.size() != 1)
+            writeVarint(encoded, spots.size());
+    }
     encoded += deltas;
 }
 

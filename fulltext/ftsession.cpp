@@ -34,17 +34,17 @@ QString buildPath(const QString &indexPath)
 class TermSpots
 {
 public:
-    bool Collect(const std::vector<const std::string *> &lists, const std::vector<int> &slotOfFile,
-                 size_t slotCount, uint32_t shift)
+    bool Collect(const std::vector<std::string_view> &lists, FtSpotCoding coding,
+                 const std::vector<int> &slotOfFile, size_t slotCount, uint32_t shift)
     {
         auto slotOf = [&slotOfFile](uint32_t fileId) {
             return fileId < slotOfFile.size() ? slotOfFile[fileId] : -1;
         };
         // Group headers give the counts, so sizing needs no decoding.
         std::vector<size_t> starts(slotCount + 1, 0);
-        for (const std::string *list : lists) {
+        for (std::string_view list : lists) {
             const bool intact = FtPostings::ForEachGroup(
-                *list, [&](uint32_t fileId, uint64_t count, const unsigned char *, const unsigned char *) {
+                list, coding, [&](uint32_t fileId, uint64_t count, const unsigned char *, const unsigned char *) {
                     const int slot = slotOf(fileId);
                     if (slot >= 0)
                         starts[size_t(slot) + 1] += size_t(count);
@@ -58,15 +58,16 @@ public:
         m_data.resize(starts[slotCount]);
         m_begins.assign(starts.begin(), starts.end() - 1);
         m_ends = m_begins;
-        for (const std::string *list : lists) {
+        for (std::string_view list : lists) {
             const bool intact = FtPostings::ForEachGroup(
-                *list, [&](uint32_t fileId, uint64_t count, const unsigned char *p, const unsigned char *end) {
+                list, coding,
+                [&](uint32_t fileId, uint64_t count, const unsigned char *p, const unsigned char *end) {
                     const int slot = slotOf(fileId);
                     if (slot < 0)
                         return true;
                     size_t &cursor = m_ends[size_t(slot)];
                     // A phrase's later words cannot stand at the very start of a page.
-                    return FtPostings::DecodeGroup(p, end, count, [&](FtSpot spot) {
+                    return FtPostings::DecodeGroup(p, end, count, coding, [&](FtSpot spot) {
                         if (uint32_t(spot) >= shift)
                             m_data[cursor++] = spot - FtSpot(shift);
                     });
@@ -211,7 +212,7 @@ int FtSession::CreateIndex(const QString &indexPath, const QString &patterns, FT
             spots.clear();
             for (; k < occurrences.size() && occurrences[k].first == index; ++k)
                 spots.push_back(occurrences[k].second);
-            FtPostings::AppendGroup(entries[size_t(index)].added, uint32_t(fileId), spots);
+            FtPostings::AppendGroup(entries[size_t(index)].added, uint32_t(fileId), spots, db.Coding());
         }
         added.push_back({fileId, QFile::encodeName(path).toStdString(), fileKey(path)});
     }
@@ -244,13 +245,11 @@ int FtSession::OpenIndex(const QString &indexPath)
 {
     CloseIndex();
     // Index files may come from a downloaded project: read them, never change them.
-    if (!m_index.Open(indexPath, true) || !m_index.LoadFiles(m_files) || !m_index.LoadWords(m_words)) {
+    if (!m_index.Open(indexPath, true) || !m_index.LoadFiles(m_files) || !m_index.LoadVocabulary(m_vocabulary)
+        || !m_index.BeginRead()) {
         CloseIndex();
         return FT_CANNOT_OPEN;
     }
-    m_wordIds.reserve(int(m_words.size()));
-    for (const FtWord &w : m_words)
-        m_wordIds.insert(w.word, w.id);
     return FT_OK;
 }
 
@@ -258,8 +257,7 @@ int FtSession::CloseIndex()
 {
     m_index.Close();
     m_files.clear();
-    m_words.clear();
-    m_wordIds.clear();
+    m_vocabulary.Clear();
     m_matches.clear();
     return FT_OK;
 }
@@ -311,22 +309,6 @@ QStringList FtSession::QueryTerms(const QString &query)
     return terms;
 }
 
-std::vector<int> FtSession::matchingWordIds(const QString &term) const
-{
-    std::vector<int> ids;
-    if (!term.contains(QLatin1Char('*'))) {
-        const auto it = m_wordIds.constFind(term.left(FtTextReader::MaxWordLength));
-        if (it != m_wordIds.cend())
-            ids.push_back(it.value());
-        return ids;
-    }
-    for (const FtWord &w : m_words)
-        if (WildcardMatch(term, w.word))
-            ids.push_back(w.id);
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
 int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress,
                       const std::vector<std::string> *filter)
 {
@@ -358,17 +340,30 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
         report(progress, QCoreApplication::translate("FtSession", "Search is complete."), 100);
         return FT_OK;
     }
-    std::vector<std::vector<int>> termWords;
-    std::vector<int> allWords;
+    // Lists kept with the vocabulary are read in memory; the others, of frequent words, in a few
+    // statements together.
+    std::vector<std::vector<size_t>> termEntries;
+    std::vector<size_t> allEntries;
     for (const QString &term : terms) {
-        termWords.push_back(matchingWordIds(term));
-        allWords.insert(allWords.end(), termWords.back().begin(), termWords.back().end());
+        termEntries.push_back(m_vocabulary.Matching(term));
+        allEntries.insert(allEntries.end(), termEntries.back().begin(), termEntries.back().end());
     }
-    std::sort(allWords.begin(), allWords.end());
-    allWords.erase(std::unique(allWords.begin(), allWords.end()), allWords.end());
-    std::vector<std::string> lists;
-    if (!m_index.LoadPostings(allWords, m_words.size(), lists))
+    std::sort(allEntries.begin(), allEntries.end());
+    allEntries.erase(std::unique(allEntries.begin(), allEntries.end()), allEntries.end());
+    std::vector<int> storedIds;
+    for (size_t entry : allEntries)
+        if (!m_vocabulary.HasKeptList(entry))
+            storedIds.push_back(m_vocabulary.Id(entry));
+    std::vector<std::string> stored;
+    if (!m_index.LoadPostings(storedIds, m_vocabulary.Size(), stored))
         return FT_DB_ERROR;
+    auto listOf = [&](size_t entry) {
+        if (m_vocabulary.HasKeptList(entry))
+            return m_vocabulary.KeptList(entry);
+        const int id = m_vocabulary.Id(entry);
+        return std::string_view(stored[size_t(std::lower_bound(storedIds.begin(), storedIds.end(), id)
+                                              - storedIds.begin())]);
+    };
 
     // Spots of every term per searched file, each shifted back by the term's place in the phrase,
     // so that a phrase hit is a spot present in every term's list. File ids are small and dense:
@@ -381,11 +376,10 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
         slotOfFile[size_t(m_files[searched[s]].id)] = int(s);
     std::vector<TermSpots> spots(size_t(terms.size()));
     for (int t = 0; t < terms.size(); ++t) {
-        std::vector<const std::string *> termLists;
-        for (int wordId : termWords[size_t(t)])
-            termLists.push_back(&lists[size_t(std::lower_bound(allWords.begin(), allWords.end(), wordId)
-                                              - allWords.begin())]);
-        if (!spots[size_t(t)].Collect(termLists, slotOfFile, searched.size(), uint32_t(t)))
+        std::vector<std::string_view> termLists;
+        for (size_t entry : termEntries[size_t(t)])
+            termLists.push_back(listOf(entry));
+        if (!spots[size_t(t)].Collect(termLists, m_index.Coding(), slotOfFile, searched.size(), uint32_t(t)))
             return FT_DB_ERROR;
     }
 

@@ -2,8 +2,8 @@
 
 #include "fulltext.h"
 #include "ftindexdatabase.h"
+#include "ftvocabulary.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -39,13 +39,11 @@ private:
 
     void report(FTPROGRESS progress, const QString &message, int percent) const;
     QStringList sourceFiles(const QString &patterns) const;
-    std::vector<int> matchingWordIds(const QString &term) const;
 
     int m_handle;
     QStringList m_folders;
     FtIndexDatabase m_index;
     std::vector<FtIndexedFile> m_files;
-    std::vector<FtWord> m_words;
-    QHash<QString, int> m_wordIds;
+    FtVocabulary m_vocabulary;
     std::vector<Match> m_matches;
 };
