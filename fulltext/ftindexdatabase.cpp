@@ -32,8 +32,10 @@ size_t inlineLimit(int format)
 
 // Above this share of the vocabulary one pass over the table beats single look-ups.
 constexpr size_t ScanDivisor = 20;
-// Lists read by one statement; the rows of a batch cost about the same in small and large batches.
-constexpr size_t BatchSize = 64;
+// How many lists one look-up statement reads. Places a batch leaves unused still cost a look-up
+// each, so a batch takes the smallest statement that holds it, or the next smaller one when more
+// than half of its places would be unused.
+constexpr size_t BatchSizes[] = {1, 8, 64};
 
 std::string storedPostings(const KTRecordset &rs, int inlineColumn, int blobColumn)
 {
@@ -97,8 +99,7 @@ bool FtIndexDatabase::Open(const QString &path, bool readOnly)
 
 void FtIndexDatabase::Close()
 {
-    m_byId.reset();
-    m_byIds.reset();
+    m_lookups.clear();
     RollbackWrite();
     if (m_db)
         m_db->Disconnect();
@@ -134,17 +135,17 @@ bool FtIndexDatabase::LoadWords(std::vector<FtWord> &words)
 
 bool FtIndexDatabase::LoadVocabulary(FtVocabulary &vocabulary)
 {
-    static_assert(FtVocabulary::KeptListLimit == 256, "the query names the limit");
+    static_assert(FtVocabulary::KeptListLimit == 1000, "the query names the limit");
     vocabulary.Clear();
     KTRecordset rs;
-    if (!rs.Open(*m_db, "SELECT ID, WORD, IIF(OCTET_LENGTH(INLINE_POSTINGS) <= 256, "
-                        "CAST(INLINE_POSTINGS AS VARCHAR(256) CHARACTER SET OCTETS), NULL) "
+    if (!rs.Open(*m_db, "SELECT ID, WORD, IIF(OCTET_LENGTH(INLINE_POSTINGS) <= 1000, "
+                        "CAST(INLINE_POSTINGS AS VARCHAR(1000) CHARACTER SET OCTETS), NULL) "
                         "FROM FT_WORDS ORDER BY ID"))
         return fail(rs.LastError());
     while (rs.Next()) {
         const std::string list = rs.GetText(2);
         const std::string *kept = rs.IsNull(2) ? nullptr : &list;
-        if (!vocabulary.Add(int(rs.GetInt(0)), QString::fromStdString(rs.GetText(1)), kept))
+        if (!vocabulary.Add(int(rs.GetInt(0)), rs.GetText(1), kept))
             return fail("damaged word list");
     }
     if (!rs.LastError().empty())
@@ -178,10 +179,16 @@ bool FtIndexDatabase::LoadPostings(const std::vector<int> &wordIds, size_t vocab
     }
     // Rows come in the engine's order; the batch statement's unused places repeat the batch's
     // last id, which matches no further row.
-    for (size_t first = 0; first < wordIds.size(); first += BatchSize) {
-        const size_t count = std::min(BatchSize, wordIds.size() - first);
-        KTStatement &byIds = count == 1 ? *m_byId : *m_byIds;
-        for (size_t k = 0; k < (count == 1 ? 1 : BatchSize); ++k)
+    for (size_t first = 0; first < wordIds.size();) {
+        const size_t left = wordIds.size() - first;
+        size_t kind = 0;
+        while (kind + 1 < m_lookups.size() && BatchSizes[kind] < left)
+            ++kind;
+        if (kind > 0 && BatchSizes[kind] > 2 * left)
+            --kind;
+        const size_t count = std::min(BatchSizes[kind], wordIds.size() - first);
+        KTStatement &byIds = *m_lookups[kind];
+        for (size_t k = 0; k < BatchSizes[kind]; ++k)
             if (!byIds.BindInt(int(k) + 1, wordIds[first + std::min(k, count - 1)]))
                 return fail(byIds.LastError());
         KTRecordset rs;
@@ -196,6 +203,7 @@ bool FtIndexDatabase::LoadPostings(const std::vector<int> &wordIds, size_t vocab
         }
         if (!rs.LastError().empty())
             return fail(rs.LastError());
+        first += count;
     }
     return true;
 }
@@ -209,16 +217,16 @@ bool FtIndexDatabase::BeginRead()
 
 bool FtIndexDatabase::prepareLookups()
 {
-    std::string sql = "SELECT ID, INLINE_POSTINGS, POSTINGS FROM FT_WORDS WHERE ID IN (?";
-    for (size_t k = 1; k < BatchSize; ++k)
-        sql += ", ?";
-    sql += ")";
-    m_byId.reset(new KTStatement());
-    m_byIds.reset(new KTStatement());
-    if (!m_byId->Prepare(*m_db, "SELECT ID, INLINE_POSTINGS, POSTINGS FROM FT_WORDS WHERE ID = ?"))
-        return fail(m_byId->LastError());
-    if (!m_byIds->Prepare(*m_db, sql.c_str()))
-        return fail(m_byIds->LastError());
+    m_lookups.clear();
+    for (const size_t size : BatchSizes) {
+        std::string sql = "SELECT ID, INLINE_POSTINGS, POSTINGS FROM FT_WORDS WHERE ID IN (?";
+        for (size_t k = 1; k < size; ++k)
+            sql += ", ?";
+        sql += ")";
+        m_lookups.emplace_back(new KTStatement());
+        if (!m_lookups.back()->Prepare(*m_db, sql.c_str()))
+            return fail(m_lookups.back()->LastError());
+    }
     return true;
 }
 

@@ -75,7 +75,7 @@ private:
     std::unique_ptr<KTStatement> m_insertFile;
     std::unique_ptr<KTStatement> m_insertWord;
     std::unique_ptr<KTStatement> m_updateWord;
-    std::unique_ptr<KTStatement> m_byId;
-    std::unique_ptr<KTStatement> m_byIds;
+    // Statements reading the lists of 1, 8 and 64 words, prepared once per transaction.
+    std::vector<std::unique_ptr<KTStatement>> m_lookups;
     QString m_lastError;
 };

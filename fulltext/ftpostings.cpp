@@ -63,10 +63,19 @@ void FtPostings::AppendPagesInOrder(const FtSpot *begin, const FtSpot *end, std:
         std::sort(pages.begin() + long(first), pages.end());
         return;
     }
-    std::vector<size_t> counts(size_t(span) + 1, 0);
+    // Most files have few pages: their counts fit on the stack.
+    size_t few[64] = {};
+    std::vector<size_t> many;
+    size_t *counts = few;
+    if (span >= 64) {
+        many.assign(size_t(span) + 1, 0);
+        counts = many.data();
+    }
     for (const FtSpot *p = begin; p != end; ++p)
         ++counts[size_t(int64_t(SpotPage(*p)) - low)];
-    pages.reserve(first + size_t(end - begin));
-    for (size_t i = 0; i < counts.size(); ++i)
-        pages.insert(pages.end(), counts[i], low + int(i));
+    pages.resize(first + size_t(end - begin));
+    int *out = pages.data() + first;
+    for (int64_t i = 0; i <= span; ++i)
+        for (size_t k = 0; k < counts[i]; ++k)
+            *out++ = low + int(i);
 }

@@ -29,6 +29,8 @@ QString buildPath(const QString &indexPath)
     return indexPath + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
 }
 
+constexpr size_t PrefetchDistance = 8;
+
 // One term's spots grouped by searched file: the spots of slot s lie in [Begin(s), End(s)).
 // Sizing first and filling one flat array avoids growing thousands of small lists.
 class TermSpots
@@ -42,7 +44,11 @@ public:
         };
         // Group headers give the counts, so sizing needs no decoding.
         std::vector<size_t> starts(slotCount + 1, 0);
-        for (std::string_view list : lists) {
+        for (size_t i = 0; i < lists.size(); ++i) {
+            // The lists lie apart in memory; asking for the next ones early hides the wait.
+            if (i + PrefetchDistance < lists.size())
+                __builtin_prefetch(lists[i + PrefetchDistance].data());
+            const std::string_view list = lists[i];
             const bool intact = FtPostings::ForEachGroup(
                 list, coding, [&](uint32_t fileId, uint64_t count, const unsigned char *, const unsigned char *) {
                     const int slot = slotOf(fileId);
@@ -259,36 +265,13 @@ int FtSession::CloseIndex()
     m_files.clear();
     m_vocabulary.Clear();
     m_matches.clear();
+    m_pages.clear();
     return FT_OK;
 }
 
 bool FtSession::WildcardMatch(const QString &pattern, const QString &word)
 {
-    const QChar *p = pattern.constData();
-    const QChar *w = word.constData();
-    const int pn = pattern.size();
-    const int wn = word.size();
-    int pi = 0;
-    int wi = 0;
-    int star = -1;
-    int resume = 0;
-    while (wi < wn) {
-        if (pi < pn && p[pi] == QLatin1Char('*')) {
-            star = pi++;
-            resume = wi;
-        } else if (pi < pn && p[pi] == w[wi]) {
-            ++pi;
-            ++wi;
-        } else if (star >= 0) {
-            pi = star + 1;
-            wi = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (pi < pn && p[pi] == QLatin1Char('*'))
-        ++pi;
-    return pi == pn;
+    return FtVocabulary::WildcardMatch(pattern.constData(), pattern.size(), word.constData(), word.size());
 }
 
 QStringList FtSession::QueryTerms(const QString &query)
@@ -313,6 +296,7 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
                       const std::vector<std::string> *filter)
 {
     m_matches.clear();
+    m_pages.clear();
     if (matchCount)
         *matchCount = 0;
     if (!m_index.IsOpen())
@@ -357,6 +341,7 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
     std::vector<std::string> stored;
     if (!m_index.LoadPostings(storedIds, m_vocabulary.Size(), stored))
         return FT_DB_ERROR;
+
     auto listOf = [&](size_t entry) {
         if (m_vocabulary.HasKeptList(entry))
             return m_vocabulary.KeptList(entry);
@@ -388,9 +373,9 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
     const QString searching = QCoreApplication::translate("FtSession", "Searching string in index...");
     for (size_t s = 0; s < searched.size(); ++s) {
         report(progress, searching, int(s * 100 / searched.size()));
-        Match match;
+        const size_t first = m_pages.size();
         if (terms.size() == 1) {
-            FtPostings::AppendPagesInOrder(spots[0].Begin(s), spots[0].End(s), match.pages);
+            FtPostings::AppendPagesInOrder(spots[0].Begin(s), spots[0].End(s), m_pages);
         } else {
             hits.assign(spots[0].Begin(s), spots[0].End(s));
             std::sort(hits.begin(), hits.end());
@@ -401,14 +386,11 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
                                       std::back_inserter(next));
                 hits.swap(next);
             }
-            match.pages.reserve(hits.size());
             for (FtSpot spot : hits)
-                match.pages.push_back(SpotPage(spot));
+                m_pages.push_back(SpotPage(spot));
         }
-        if (match.pages.empty())
-            continue;
-        match.name = m_files[searched[s]].name;
-        m_matches.push_back(std::move(match));
+        if (m_pages.size() > first)
+            m_matches.push_back({searched[s], first, m_pages.size()});
     }
     if (matchCount)
         *matchCount = int(m_matches.size());
@@ -423,11 +405,12 @@ int FtSession::GetMatch(int n, char *buffer, int size, std::vector<int> *pages) 
     if (!buffer || size < 0)
         return FT_INVALID_ARGUMENT;
     const Match &match = m_matches[size_t(n)];
-    if (match.name.size() > size_t(size))
+    const std::string &name = m_files[match.file].name;
+    if (name.size() > size_t(size))
         return FT_BUFFER_TOO_SMALL;
-    std::memcpy(buffer, match.name.data(), match.name.size());
-    buffer[match.name.size()] = 0;
+    std::memcpy(buffer, name.data(), name.size());
+    buffer[name.size()] = 0;
     if (pages)
-        pages->insert(pages->end(), match.pages.begin(), match.pages.end());
+        pages->insert(pages->end(), m_pages.begin() + long(match.pagesBegin), m_pages.begin() + long(match.pagesEnd));
     return FT_OK;
 }

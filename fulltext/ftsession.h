@@ -31,10 +31,12 @@ public:
     static QStringList QueryTerms(const QString &query);
 
 private:
+    // A matching file, as index into m_files, and its pages in m_pages.
     struct Match
     {
-        std::string name;
-        std::vector<int> pages;
+        size_t file;
+        size_t pagesBegin;
+        size_t pagesEnd;
     };
 
     void report(FTPROGRESS progress, const QString &message, int percent) const;
@@ -46,4 +48,5 @@ private:
     std::vector<FtIndexedFile> m_files;
     FtVocabulary m_vocabulary;
     std::vector<Match> m_matches;
+    std::vector<int> m_pages;
 };

@@ -154,6 +154,19 @@ void BM_BuildIndex(benchmark::State &state)
 }
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// Opening reads the file list and the vocabulary with its kept lists.
+void BM_OpenIndex(benchmark::State &state)
+{
+    Corpus &c = corpus();
+    for (auto _ : state) {
+        const FTHANDLE h = CreateHnd();
+        if (OpenIndex(h, c.indexPath.constData(), 0) != FT_OK)
+            state.SkipWithError("no index: run BM_BuildIndex first");
+        DestroyHnd(h);
+    }
+}
+BENCHMARK(BM_OpenIndex)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 void BM_Search(benchmark::State &state, const char *query)
 {
     Corpus &c = corpus();

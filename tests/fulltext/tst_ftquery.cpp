@@ -169,8 +169,10 @@ private:
 
 void TestFtQuery::initTestCase()
 {
+    // The last file ends with a new word, so that the vocabulary's last word is one that matches.
     for (int f = 0; f < 4; ++f)
-        m_files << m_folder.write(QStringLiteral("docs/plan%1.txt").arg(f), fixtureText(uint32_t(17 + f), 5 + 2 * f));
+        m_files << m_folder.write(QStringLiteral("docs/plan%1.txt").arg(f),
+                                  fixtureText(uint32_t(17 + f), 5 + 2 * f) + (f == 3 ? "schlussschutz\n" : ""));
     m_current = m_folder.filePath(QStringLiteral("current.dbi"));
     m_older = m_folder.filePath(QStringLiteral("older.dbi"));
     FtSession builder(1);
@@ -194,6 +196,8 @@ void TestFtQuery::resultsMatchReference_data()
                               QStringLiteral("*schutz"),        QStringLiteral("schutz"),
                               QStringLiteral("*L\u00c4RM*"),   QStringLiteral("l*rm*"),
                               QStringLiteral("*wort1*"),        QStringLiteral("*"),
+                              QStringLiteral("*z*"),            QStringLiteral("s*z"),
+                              QStringLiteral("*u*a*"),          QStringLiteral("*sch*tz*"),
                               QStringLiteral("der *schutz"),    QStringLiteral("*schutz wand*"),
                               QStringLiteral("schutz* wand der"), QStringLiteral("*xyz*")};
     for (const bool older : {false, true})
