@@ -67,6 +67,11 @@ public:
     // Appends the pages of a file's spots in ascending order, one entry per spot.
     static void AppendPagesInOrder(const FtSpot *begin, const FtSpot *end, std::vector<int> &pages);
 
+    // The parts of page-step lists, each checked against the bytes left and the spot's ranges.
+    static bool ReadPageStepsHeader(const unsigned char *&p, const unsigned char *end, uint32_t &fileId,
+                                    uint64_t &count);
+    static bool ReadPageStep(const unsigned char *&p, const unsigned char *end, uint64_t &page, uint64_t &position);
+
     static bool ReadVarint(const unsigned char *&p, const unsigned char *end, uint64_t &value)
     {
         if (p < end && !(*p & 0x80)) {
@@ -84,36 +89,68 @@ public:
     }
 };
 
+inline bool FtPostings::ReadPageStepsHeader(const unsigned char *&p, const unsigned char *end, uint32_t &fileId,
+                                            uint64_t &count)
+{
+    uint64_t value = 0;
+    count = 1;
+    if (!ReadVarint(p, end, value) || value > (uint64_t(UINT32_MAX) << 1 | 1))
+        return false;
+    if (!(value & 1) && (!ReadVarint(p, end, count) || count == 0 || count > uint64_t(end - p)))
+        return false;
+    fileId = uint32_t(value >> 1);
+    return true;
+}
+
+inline bool FtPostings::ReadPageStep(const unsigned char *&p, const unsigned char *end, uint64_t &page,
+                                     uint64_t &position)
+{
+    uint64_t step = 0;
+    if (!ReadVarint(p, end, step))
+        return false;
+    if (step & 1) {
+        if ((step >> 1) == 0 || (step >> 1) > uint64_t(INT32_MAX) - page || !ReadVarint(p, end, position)
+            || position > UINT32_MAX)
+            return false;
+        page += step >> 1;
+    } else {
+        if ((step >> 1) > UINT32_MAX - position)
+            return false;
+        position += step >> 1;
+    }
+    return true;
+}
+
 template <typename GroupVisitor>
 bool FtPostings::ForEachGroup(std::string_view encoded, FtSpotCoding coding, GroupVisitor visit)
 {
     const unsigned char *p = reinterpret_cast<const unsigned char *>(encoded.data());
     const unsigned char *end = p + encoded.size();
     while (p < end) {
-        uint64_t fileId = 0;
-        uint64_t count = 1;
-        uint64_t length = 0;
+        uint32_t fileId = 0;
+        uint64_t count = 0;
+        const unsigned char *groupEnd = p;
         if (coding == FtSpotCoding::SpotDeltas) {
-            if (!ReadVarint(p, end, fileId) || !ReadVarint(p, end, count) || !ReadVarint(p, end, length)
+            uint64_t id = 0;
+            uint64_t length = 0;
+            if (!ReadVarint(p, end, id) || !ReadVarint(p, end, count) || !ReadVarint(p, end, length)
                 || length > uint64_t(end - p) || count > length)
                 return false;
+            fileId = uint32_t(id);
+            groupEnd = p + length;
         } else {
-            if (!ReadVarint(p, end, fileId) || fileId > (uint64_t(UINT32_MAX) << 1 | 1))
+            if (!ReadPageStepsHeader(p, end, fileId, count))
                 return false;
-            if (!(fileId & 1) && (!ReadVarint(p, end, count) || count == 0 || count > uint64_t(end - p)))
-                return false;
-            fileId >>= 1;
-            const unsigned char *q = p;
-            for (uint64_t i = 0; i < count; ++i) {
-                uint64_t step = 0;
-                if (!ReadVarint(q, end, step) || ((step & 1) && !ReadVarint(q, end, step)))
+            groupEnd = p;
+            uint64_t page = 0;
+            uint64_t position = 0;
+            for (uint64_t i = 0; i < count; ++i)
+                if (!ReadPageStep(groupEnd, end, page, position))
                     return false;
-            }
-            length = uint64_t(q - p);
         }
-        if (!visit(uint32_t(fileId), count, p, p + length))
+        if (!visit(fileId, count, p, groupEnd))
             return false;
-        p += length;
+        p = groupEnd;
     }
     return true;
 }
@@ -122,8 +159,8 @@ template <typename Visitor>
 bool FtPostings::DecodeGroup(const unsigned char *p, const unsigned char *end, uint64_t count, FtSpotCoding coding,
                              Visitor visit)
 {
-    FtSpot spot = 0;
     if (coding == FtSpotCoding::SpotDeltas) {
+        FtSpot spot = 0;
         for (uint64_t i = 0; i < count; ++i) {
             uint64_t delta = 0;
             if (!ReadVarint(p, end, delta) || delta > MaxSpot - spot)
@@ -136,21 +173,9 @@ bool FtPostings::DecodeGroup(const unsigned char *p, const unsigned char *end, u
     uint64_t page = 0;
     uint64_t position = 0;
     for (uint64_t i = 0; i < count; ++i) {
-        uint64_t step = 0;
-        if (!ReadVarint(p, end, step))
+        if (!ReadPageStep(p, end, page, position))
             return false;
-        if (step & 1) {
-            if ((step >> 1) == 0 || (step >> 1) > uint64_t(INT32_MAX) - page || !ReadVarint(p, end, position)
-                || position > UINT32_MAX)
-                return false;
-            page += step >> 1;
-        } else {
-            if ((step >> 1) > UINT32_MAX - position)
-                return false;
-            position += step >> 1;
-        }
-        spot = MakeSpot(uint32_t(page), uint32_t(position));
-        visit(spot);
+        visit(MakeSpot(uint32_t(page), uint32_t(position)));
     }
     return p == end;
 }
@@ -158,8 +183,27 @@ bool FtPostings::DecodeGroup(const unsigned char *p, const unsigned char *end, u
 template <typename Visitor>
 bool FtPostings::Decode(std::string_view encoded, FtSpotCoding coding, Visitor visit)
 {
-    return ForEachGroup(encoded, coding, [&visit, coding](uint32_t fileId, uint64_t count, const unsigned char *p,
-                                                  const unsigned char *end) {
-        return DecodeGroup(p, end, count, coding, [&visit, fileId](FtSpot spot) { visit(fileId, spot); });
-    });
+    if (coding == FtSpotCoding::SpotDeltas)
+        return ForEachGroup(encoded, coding, [&visit](uint32_t fileId, uint64_t count, const unsigned char *p,
+                                                      const unsigned char *end) {
+            return DecodeGroup(p, end, count, FtSpotCoding::SpotDeltas,
+                               [&visit, fileId](FtSpot spot) { visit(fileId, spot); });
+        });
+    // Groups of page steps end where their last step ends: one walk decodes them.
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(encoded.data());
+    const unsigned char *end = p + encoded.size();
+    while (p < end) {
+        uint32_t fileId = 0;
+        uint64_t count = 0;
+        if (!ReadPageStepsHeader(p, end, fileId, count))
+            return false;
+        uint64_t page = 0;
+        uint64_t position = 0;
+        for (uint64_t i = 0; i < count; ++i) {
+            if (!ReadPageStep(p, end, page, position))
+                return false;
+            visit(fileId, MakeSpot(uint32_t(page), uint32_t(position)));
+        }
+    }
+    return true;
 }

@@ -64,20 +64,18 @@ public:
         m_data.resize(starts[slotCount]);
         m_begins.assign(starts.begin(), starts.end() - 1);
         m_ends = m_begins;
+        // A phrase's later words cannot stand at the very start of a page.
         for (std::string_view list : lists) {
-            const bool intact = FtPostings::ForEachGroup(
-                list, coding,
-                [&](uint32_t fileId, uint64_t count, const unsigned char *p, const unsigned char *end) {
-                    const int slot = slotOf(fileId);
-                    if (slot < 0)
-                        return true;
-                    size_t &cursor = m_ends[size_t(slot)];
-                    // A phrase's later words cannot stand at the very start of a page.
-                    return FtPostings::DecodeGroup(p, end, count, coding, [&](FtSpot spot) {
-                        if (uint32_t(spot) >= shift)
-                            m_data[cursor++] = spot - FtSpot(shift);
-                    });
-                });
+            uint32_t lastFile = UINT32_MAX;
+            int slot = -1;
+            const bool intact = FtPostings::Decode(list, coding, [&](uint32_t fileId, FtSpot spot) {
+                if (fileId != lastFile) {
+                    lastFile = fileId;
+                    slot = slotOf(fileId);
+                }
+                if (slot >= 0 && uint32_t(spot) >= shift)
+                    m_data[m_ends[size_t(slot)]++] = spot - FtSpot(shift);
+            });
             if (!intact)
                 return false;
         }
