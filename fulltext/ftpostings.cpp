@@ -15,18 +15,32 @@ void writeVarint(std::string &out, uint64_t value)
 
 } // namespace
 
-void FtPostings::AppendGroup(std::string &encoded, uint32_t fileId, const std::vector<FtSpot> &spots)
+void FtPostings::AppendGroup(std::string &encoded, uint32_t fileId, const std::vector<FtSpot> &spots,
+                             FtSpotCoding coding)
 {
     std::string deltas;
     deltas.reserve(spots.size() * 2);
     FtSpot previous = 0;
     for (FtSpot spot : spots) {
-        writeVarint(deltas, spot - previous);
+        if (coding == FtSpotCoding::SpotDeltas) {
+            writeVarint(deltas, spot - previous);
+        } else if (SpotPage(spot) == SpotPage(previous)) {
+            writeVarint(deltas, uint64_t(uint32_t(spot) - uint32_t(previous)) << 1);
+        } else {
+            writeVarint(deltas, (uint64_t(SpotPage(spot) - SpotPage(previous)) << 1) | 1);
+            writeVarint(deltas, uint32_t(spot));
+        }
         previous = spot;
     }
-    writeVarint(encoded, fileId);
-    writeVarint(encoded, spots.size());
-    writeVarint(encoded, deltas.size());
+    if (coding == FtSpotCoding::SpotDeltas) {
+        writeVarint(encoded, fileId);
+        writeVarint(encoded, spots.size());
+        writeVarint(encoded, deltas.size());
+    } else {
+        writeVarint(encoded, uint64_t(fileId) << 1 | (spots.size() == 1 ? 1 : 0));
+        if (spots.size() != 1)
+            writeVarint(encoded, spots.size());
+    }
     encoded += deltas;
 }
 
@@ -49,10 +63,19 @@ void FtPostings::AppendPagesInOrder(const FtSpot *begin, const FtSpot *end, std:
         std::sort(pages.begin() + long(first), pages.end());
         return;
     }
-    std::vector<size_t> counts(size_t(span) + 1, 0);
+    // Most files have few pages: their counts fit on the stack.
+    size_t few[64] = {};
+    std::vector<size_t> many;
+    size_t *counts = few;
+    if (span >= 64) {
+        many.assign(size_t(span) + 1, 0);
+        counts = many.data();
+    }
     for (const FtSpot *p = begin; p != end; ++p)
         ++counts[size_t(int64_t(SpotPage(*p)) - low)];
-    pages.reserve(first + size_t(end - begin));
-    for (size_t i = 0; i < counts.size(); ++i)
-        pages.insert(pages.end(), counts[i], low + int(i));
+    pages.resize(first + size_t(end - begin));
+    int *out = pages.data() + first;
+    for (int64_t i = 0; i <= span; ++i)
+        for (size_t k = 0; k < counts[i]; ++k)
+            *out++ = low + int(i);
 }

@@ -29,22 +29,28 @@ QString buildPath(const QString &indexPath)
     return indexPath + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
 }
 
+constexpr size_t PrefetchDistance = 8;
+
 // One term's spots grouped by searched file: the spots of slot s lie in [Begin(s), End(s)).
 // Sizing first and filling one flat array avoids growing thousands of small lists.
 class TermSpots
 {
 public:
-    bool Collect(const std::vector<const std::string *> &lists, const std::vector<int> &slotOfFile,
-                 size_t slotCount, uint32_t shift)
+    bool Collect(const std::vector<std::string_view> &lists, FtSpotCoding coding,
+                 const std::vector<int> &slotOfFile, size_t slotCount, uint32_t shift)
     {
         auto slotOf = [&slotOfFile](uint32_t fileId) {
             return fileId < slotOfFile.size() ? slotOfFile[fileId] : -1;
         };
         // Group headers give the counts, so sizing needs no decoding.
         std::vector<size_t> starts(slotCount + 1, 0);
-        for (const std::string *list : lists) {
+        for (size_t i = 0; i < lists.size(); ++i) {
+            // The lists lie apart in memory; asking for the next ones early hides the wait.
+            if (i + PrefetchDistance < lists.size())
+                __builtin_prefetch(lists[i + PrefetchDistance].data());
+            const std::string_view list = lists[i];
             const bool intact = FtPostings::ForEachGroup(
-                *list, [&](uint32_t fileId, uint64_t count, const unsigned char *, const unsigned char *) {
+                list, coding, [&](uint32_t fileId, uint64_t count, const unsigned char *, const unsigned char *) {
                     const int slot = slotOf(fileId);
                     if (slot >= 0)
                         starts[size_t(slot) + 1] += size_t(count);
@@ -58,19 +64,18 @@ public:
         m_data.resize(starts[slotCount]);
         m_begins.assign(starts.begin(), starts.end() - 1);
         m_ends = m_begins;
-        for (const std::string *list : lists) {
-            const bool intact = FtPostings::ForEachGroup(
-                *list, [&](uint32_t fileId, uint64_t count, const unsigned char *p, const unsigned char *end) {
-                    const int slot = slotOf(fileId);
-                    if (slot < 0)
-                        return true;
-                    size_t &cursor = m_ends[size_t(slot)];
-                    // A phrase's later words cannot stand at the very start of a page.
-                    return FtPostings::DecodeGroup(p, end, count, [&](FtSpot spot) {
-                        if (uint32_t(spot) >= shift)
-                            m_data[cursor++] = spot - FtSpot(shift);
-                    });
-                });
+        // A phrase's later words cannot stand at the very start of a page.
+        for (std::string_view list : lists) {
+            uint32_t lastFile = UINT32_MAX;
+            int slot = -1;
+            const bool intact = FtPostings::Decode(list, coding, [&](uint32_t fileId, FtSpot spot) {
+                if (fileId != lastFile) {
+                    lastFile = fileId;
+                    slot = slotOf(fileId);
+                }
+                if (slot >= 0 && uint32_t(spot) >= shift)
+                    m_data[m_ends[size_t(slot)]++] = spot - FtSpot(shift);
+            });
             if (!intact)
                 return false;
         }
@@ -211,7 +216,7 @@ int FtSession::CreateIndex(const QString &indexPath, const QString &patterns, FT
             spots.clear();
             for (; k < occurrences.size() && occurrences[k].first == index; ++k)
                 spots.push_back(occurrences[k].second);
-            FtPostings::AppendGroup(entries[size_t(index)].added, uint32_t(fileId), spots);
+            FtPostings::AppendGroup(entries[size_t(index)].added, uint32_t(fileId), spots, db.Coding());
         }
         added.push_back({fileId, QFile::encodeName(path).toStdString(), fileKey(path)});
     }
@@ -244,13 +249,11 @@ int FtSession::OpenIndex(const QString &indexPath)
 {
     CloseIndex();
     // Index files may come from a downloaded project: read them, never change them.
-    if (!m_index.Open(indexPath, true) || !m_index.LoadFiles(m_files) || !m_index.LoadWords(m_words)) {
+    if (!m_index.Open(indexPath, true) || !m_index.LoadFiles(m_files) || !m_index.LoadVocabulary(m_vocabulary)
+        || !m_index.BeginRead()) {
         CloseIndex();
         return FT_CANNOT_OPEN;
     }
-    m_wordIds.reserve(int(m_words.size()));
-    for (const FtWord &w : m_words)
-        m_wordIds.insert(w.word, w.id);
     return FT_OK;
 }
 
@@ -258,39 +261,15 @@ int FtSession::CloseIndex()
 {
     m_index.Close();
     m_files.clear();
-    m_words.clear();
-    m_wordIds.clear();
+    m_vocabulary.Clear();
     m_matches.clear();
+    m_pages.clear();
     return FT_OK;
 }
 
 bool FtSession::WildcardMatch(const QString &pattern, const QString &word)
 {
-    const QChar *p = pattern.constData();
-    const QChar *w = word.constData();
-    const int pn = pattern.size();
-    const int wn = word.size();
-    int pi = 0;
-    int wi = 0;
-    int star = -1;
-    int resume = 0;
-    while (wi < wn) {
-        if (pi < pn && p[pi] == QLatin1Char('*')) {
-            star = pi++;
-            resume = wi;
-        } else if (pi < pn && p[pi] == w[wi]) {
-            ++pi;
-            ++wi;
-        } else if (star >= 0) {
-            pi = star + 1;
-            wi = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (pi < pn && p[pi] == QLatin1Char('*'))
-        ++pi;
-    return pi == pn;
+    return FtVocabulary::WildcardMatch(pattern.constData(), pattern.size(), word.constData(), word.size());
 }
 
 QStringList FtSession::QueryTerms(const QString &query)
@@ -311,26 +290,11 @@ QStringList FtSession::QueryTerms(const QString &query)
     return terms;
 }
 
-std::vector<int> FtSession::matchingWordIds(const QString &term) const
-{
-    std::vector<int> ids;
-    if (!term.contains(QLatin1Char('*'))) {
-        const auto it = m_wordIds.constFind(term.left(FtTextReader::MaxWordLength));
-        if (it != m_wordIds.cend())
-            ids.push_back(it.value());
-        return ids;
-    }
-    for (const FtWord &w : m_words)
-        if (WildcardMatch(term, w.word))
-            ids.push_back(w.id);
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
 int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress,
                       const std::vector<std::string> *filter)
 {
     m_matches.clear();
+    m_pages.clear();
     if (matchCount)
         *matchCount = 0;
     if (!m_index.IsOpen())
@@ -358,17 +322,31 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
         report(progress, QCoreApplication::translate("FtSession", "Search is complete."), 100);
         return FT_OK;
     }
-    std::vector<std::vector<int>> termWords;
-    std::vector<int> allWords;
+    // Lists kept with the vocabulary are read in memory; the others, of frequent words, in a few
+    // statements together.
+    std::vector<std::vector<size_t>> termEntries;
+    std::vector<size_t> allEntries;
     for (const QString &term : terms) {
-        termWords.push_back(matchingWordIds(term));
-        allWords.insert(allWords.end(), termWords.back().begin(), termWords.back().end());
+        termEntries.push_back(m_vocabulary.Matching(term));
+        allEntries.insert(allEntries.end(), termEntries.back().begin(), termEntries.back().end());
     }
-    std::sort(allWords.begin(), allWords.end());
-    allWords.erase(std::unique(allWords.begin(), allWords.end()), allWords.end());
-    std::vector<std::string> lists;
-    if (!m_index.LoadPostings(allWords, m_words.size(), lists))
+    std::sort(allEntries.begin(), allEntries.end());
+    allEntries.erase(std::unique(allEntries.begin(), allEntries.end()), allEntries.end());
+    std::vector<int> storedIds;
+    for (size_t entry : allEntries)
+        if (!m_vocabulary.HasKeptList(entry))
+            storedIds.push_back(m_vocabulary.Id(entry));
+    std::vector<std::string> stored;
+    if (!m_index.LoadPostings(storedIds, m_vocabulary.Size(), stored))
         return FT_DB_ERROR;
+
+    auto listOf = [&](size_t entry) {
+        if (m_vocabulary.HasKeptList(entry))
+            return m_vocabulary.KeptList(entry);
+        const int id = m_vocabulary.Id(entry);
+        return std::string_view(stored[size_t(std::lower_bound(storedIds.begin(), storedIds.end(), id)
+                                              - storedIds.begin())]);
+    };
 
     // Spots of every term per searched file, each shifted back by the term's place in the phrase,
     // so that a phrase hit is a spot present in every term's list. File ids are small and dense:
@@ -381,11 +359,10 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
         slotOfFile[size_t(m_files[searched[s]].id)] = int(s);
     std::vector<TermSpots> spots(size_t(terms.size()));
     for (int t = 0; t < terms.size(); ++t) {
-        std::vector<const std::string *> termLists;
-        for (int wordId : termWords[size_t(t)])
-            termLists.push_back(&lists[size_t(std::lower_bound(allWords.begin(), allWords.end(), wordId)
-                                              - allWords.begin())]);
-        if (!spots[size_t(t)].Collect(termLists, slotOfFile, searched.size(), uint32_t(t)))
+        std::vector<std::string_view> termLists;
+        for (size_t entry : termEntries[size_t(t)])
+            termLists.push_back(listOf(entry));
+        if (!spots[size_t(t)].Collect(termLists, m_index.Coding(), slotOfFile, searched.size(), uint32_t(t)))
             return FT_DB_ERROR;
     }
 
@@ -394,9 +371,9 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
     const QString searching = QCoreApplication::translate("FtSession", "Searching string in index...");
     for (size_t s = 0; s < searched.size(); ++s) {
         report(progress, searching, int(s * 100 / searched.size()));
-        Match match;
+        const size_t first = m_pages.size();
         if (terms.size() == 1) {
-            FtPostings::AppendPagesInOrder(spots[0].Begin(s), spots[0].End(s), match.pages);
+            FtPostings::AppendPagesInOrder(spots[0].Begin(s), spots[0].End(s), m_pages);
         } else {
             hits.assign(spots[0].Begin(s), spots[0].End(s));
             std::sort(hits.begin(), hits.end());
@@ -407,14 +384,11 @@ int FtSession::Search(const QString &query, int *matchCount, FTPROGRESS progress
                                       std::back_inserter(next));
                 hits.swap(next);
             }
-            match.pages.reserve(hits.size());
             for (FtSpot spot : hits)
-                match.pages.push_back(SpotPage(spot));
+                m_pages.push_back(SpotPage(spot));
         }
-        if (match.pages.empty())
-            continue;
-        match.name = m_files[searched[s]].name;
-        m_matches.push_back(std::move(match));
+        if (m_pages.size() > first)
+            m_matches.push_back({searched[s], first, m_pages.size()});
     }
     if (matchCount)
         *matchCount = int(m_matches.size());
@@ -429,11 +403,12 @@ int FtSession::GetMatch(int n, char *buffer, int size, std::vector<int> *pages) 
     if (!buffer || size < 0)
         return FT_INVALID_ARGUMENT;
     const Match &match = m_matches[size_t(n)];
-    if (match.name.size() > size_t(size))
+    const std::string &name = m_files[match.file].name;
+    if (name.size() > size_t(size))
         return FT_BUFFER_TOO_SMALL;
-    std::memcpy(buffer, match.name.data(), match.name.size());
-    buffer[match.name.size()] = 0;
+    std::memcpy(buffer, name.data(), name.size());
+    buffer[name.size()] = 0;
     if (pages)
-        pages->insert(pages->end(), match.pages.begin(), match.pages.end());
+        pages->insert(pages->end(), m_pages.begin() + long(match.pagesBegin), m_pages.begin() + long(match.pagesEnd));
     return FT_OK;
 }

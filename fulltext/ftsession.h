@@ -2,8 +2,8 @@
 
 #include "fulltext.h"
 #include "ftindexdatabase.h"
+#include "ftvocabulary.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -31,21 +31,22 @@ public:
     static QStringList QueryTerms(const QString &query);
 
 private:
+    // A matching file, as index into m_files, and its pages in m_pages.
     struct Match
     {
-        std::string name;
-        std::vector<int> pages;
+        size_t file;
+        size_t pagesBegin;
+        size_t pagesEnd;
     };
 
     void report(FTPROGRESS progress, const QString &message, int percent) const;
     QStringList sourceFiles(const QString &patterns) const;
-    std::vector<int> matchingWordIds(const QString &term) const;
 
     int m_handle;
     QStringList m_folders;
     FtIndexDatabase m_index;
     std::vector<FtIndexedFile> m_files;
-    std::vector<FtWord> m_words;
-    QHash<QString, int> m_wordIds;
+    FtVocabulary m_vocabulary;
     std::vector<Match> m_matches;
+    std::vector<int> m_pages;
 };

@@ -155,15 +155,17 @@ QString readTrueType(const QByteArray &bytes)
 QString readPostings(const QByteArray &bytes)
 {
     const std::string encoded(bytes.constData(), size_t(bytes.size()));
-    const bool intact = FtPostings::ForEachGroup(
-        encoded, [](uint32_t, uint64_t count, const unsigned char *p, const unsigned char *end) {
-            std::vector<FtSpot> spots;
-            if (!FtPostings::DecodeGroup(p, end, count, [&spots](FtSpot spot) { spots.push_back(spot); }))
-                return false;
-            std::vector<int> pages;
-            FtPostings::AppendPagesInOrder(spots.data(), spots.data() + spots.size(), pages);
-            return true;
-        });
+    bool intact = false;
+    for (const FtSpotCoding coding : {FtSpotCoding::SpotDeltas, FtSpotCoding::PageSteps})
+        intact |= FtPostings::ForEachGroup(
+            encoded, coding, [coding](uint32_t, uint64_t count, const unsigned char *p, const unsigned char *end) {
+                std::vector<FtSpot> spots;
+                if (!FtPostings::DecodeGroup(p, end, count, coding, [&spots](FtSpot spot) { spots.push_back(spot); }))
+                    return false;
+                std::vector<int> pages;
+                FtPostings::AppendPagesInOrder(spots.data(), spots.data() + spots.size(), pages);
+                return true;
+            });
     return intact ? QString() : QStringLiteral("damaged posting list");
 }
 
