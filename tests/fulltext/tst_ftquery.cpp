@@ -26,7 +26,7 @@ using Results = std::vector<std::pair<QByteArray, std::vector<int>>>;
 QByteArray fixtureText(uint32_t seed, int pages)
 {
     static const char *const common[] = {"der", "der", "der", "der", "schutz", "schutz", "wand", "l\xc3\xa4rmschutz",
-                                         "schutzwand", "bau", "umbau", "schutzbau", "wand", "stra\xc3\x9f" "e"};
+                                         "schutzwand", "bau", "umbau", "schutzbau", "wand", ("stra\xc3\x9f" "e")};
     uint32_t state = seed;
     auto next = [&state]() {
         state = state * 1103515245u + 12345u;
