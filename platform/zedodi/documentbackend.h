@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -92,6 +93,11 @@ public:
     virtual QRectF ContentBox(int page) = 0;
     virtual int ImageCount(int page) const = 0;
     virtual RenderResult Render(int worker, const RenderRequest &request) = 0;
+    // The snap point of a vector format: the nearest vertex within the radius (page millimetres), else
+    // the point itself. False when the format has no vertices, so that the kit searches the pixels.
+    virtual bool SnapPoint(int, const QPointF &, double, QPointF *) { return false; }
+    // Plots answer the media rotation questions; every other format answers -1.
+    virtual bool IsPlot() const { return false; }
 };
 
 } // namespace Zedodi

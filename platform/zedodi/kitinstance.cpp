@@ -1,9 +1,11 @@
 #include "kitinstance.h"
 
+#include "contentsniffer.h"
 #include "documentbackend.h"
 #include "imagebackend.h"
 #include "pagetextformatter.h"
 #include "pdfbackend.h"
+#include "plotbackend.h"
 #include "taskthread.h"
 
 #include <QDebug>
@@ -270,7 +272,29 @@ int KitInstance::SetDocument(const QString &path)
     file.close();
 
     std::unique_ptr<DocumentBackend> backend;
-    switch (m_type) {
+    // Formats the kit reads itself report why they refuse a file; PDF and pictures keep their texts
+    // in the message log.
+    bool reportRefusal = false;
+    VAD_DOCTYPE type = m_type;
+    if (type == VAD_DOC_PLOTTER) {
+        switch (ContentSniffer::SniffFile(path)) {
+        case SniffedContent::Tiff:
+            type = VAD_DOC_TIF;
+            break;
+        case SniffedContent::PostScript:
+            type = VAD_DOC_PS;
+            break;
+        case SniffedContent::Plot:
+            break;
+        case SniffedContent::Pcl:
+            ReportError(0, 3, "PCL page descriptions cannot be shown: there is no PCL interpreter");
+            return -1;
+        case SniffedContent::Unknown:
+            ReportError(0, 3, "the file is neither a plot nor a TIFF or PostScript file");
+            return -1;
+        }
+    }
+    switch (type) {
     case VAD_DOC_PDF:
         backend.reset(new PdfBackend);
         break;
@@ -279,9 +303,13 @@ int KitInstance::SetDocument(const QString &path)
     case VAD_DOC_BMP:
     case VAD_DOC_GIF:
     case VAD_DOC_TIF:
-        if (!MatchesMagic(m_type, head))
+        if (!MatchesMagic(type, head))
             return -1;
-        backend.reset(new ImageBackend(m_type == VAD_DOC_TIF));
+        backend.reset(new ImageBackend(type == VAD_DOC_TIF));
+        break;
+    case VAD_DOC_PLOTTER:
+        backend.reset(new PlotBackend);
+        reportRefusal = true;
         break;
     default:
         ReportError(0, 3, "not supported");
@@ -293,6 +321,8 @@ int KitInstance::SetDocument(const QString &path)
             ReportError(0, 1, "invalid password");
         else if (error == QLatin1String("Not enough memory!"))
             ReportError(0, 2, error.toLatin1());
+        else if (reportRefusal && !error.isEmpty())
+            ReportError(0, 3, error.toLatin1());
         return -1;
     }
     if (backend->PageCount() < 1)

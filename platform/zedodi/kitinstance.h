@@ -102,6 +102,8 @@ public:
     int SetLayerVisibility(int page, int layer, bool visible);
     int GetDocumentInfo(int *len, VAD_WCHAR *buffer);
     int GetSnapPoint(int window, double *sx, double *sy, double x, double y);
+    // The media rotation of a plot, (0, 0) as its rotation is drawn already; -1 for other documents.
+    int PlotRotation(int *rotated, int *angle);
     int SetMediaEx(int page, const VAD_MEDIA *media);
     int ShiftPageContent(int page, double x, double y);
     int SetRenderingHint(int window, int hint);
