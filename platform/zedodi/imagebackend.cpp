@@ -1,7 +1,5 @@
 #include "imagebackend.h"
 
-#include "tiffreader.h"
-
 #include <QImageReader>
 #include <QPainter>
 #include <QtMath>
@@ -27,19 +25,13 @@ double DotsPerMm(int dotsPerMetre)
 
 } // namespace
 
-ImageBackend::ImageBackend(bool tiff) : m_tiff(tiff) {}
-
 bool ImageBackend::Open(const QString &path, int, QString *error)
 {
     try {
-        if (m_tiff) {
-            m_image = TiffReader::Read(path, error);
-        } else {
-            QImageReader reader(path);
-            if (!reader.read(&m_image)) {
-                *error = reader.errorString();
-                return false;
-            }
+        QImageReader reader(path);
+        if (!reader.read(&m_image)) {
+            *error = reader.errorString();
+            return false;
         }
     } catch (const std::bad_alloc &) {
         *error = QStringLiteral("Not enough memory!");

@@ -3,10 +3,12 @@
 #include "contentsniffer.h"
 #include "documentbackend.h"
 #include "imagebackend.h"
+#include "kitsettings.h"
 #include "pagetextformatter.h"
 #include "pdfbackend.h"
 #include "plotbackend.h"
 #include "taskthread.h"
+#include "tiffbackend.h"
 
 #include <QDebug>
 #include <QDir>
@@ -175,6 +177,20 @@ bool KitInstance::MakeCacheFolder(const QString &base)
     return true;
 }
 
+QString KitInstance::CacheFolder()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_cacheFolder) {
+        // Instances opened without one get a private folder of their own, removed the same way.
+        std::unique_ptr<QTemporaryDir> folder(new QTemporaryDir(QDir::temp().filePath(QStringLiteral("zedodi-XXXXXX"))));
+        if (folder->isValid())
+            m_cacheFolder = std::move(folder);
+        else
+            return QDir::tempPath();
+    }
+    return m_cacheFolder->path();
+}
+
 void KitInstance::SetDebug(bool on)
 {
     m_debug = on;
@@ -305,7 +321,10 @@ int KitInstance::SetDocument(const QString &path)
     case VAD_DOC_TIF:
         if (!MatchesMagic(type, head))
             return -1;
-        backend.reset(new ImageBackend(type == VAD_DOC_TIF));
+        if (type == VAD_DOC_TIF)
+            backend.reset(new TiffBackend(CacheFolder(), KitSettings::Load().tiffMemoryBytes));
+        else
+            backend.reset(new ImageBackend);
         break;
     case VAD_DOC_PLOTTER:
         backend.reset(new PlotBackend);

@@ -42,6 +42,8 @@ public:
     void SetDebug(bool on);
     // Makes the instance's private cache folder (mode 0700) inside base; vgCleanup removes it.
     bool MakeCacheFolder(const QString &base);
+    // The private cache folder, made in the temporary folder when the instance has none yet.
+    QString CacheFolder();
     int SetDocument(const QString &path);
     int GetPageCount(int *count);
     int SetPageManage(int keep, int drop);
