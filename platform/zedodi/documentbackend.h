@@ -96,6 +96,11 @@ public:
     // The snap point of a vector format: the nearest vertex within the radius (page millimetres), else
     // the point itself. False when the format has no vertices, so that the kit searches the pixels.
     virtual bool SnapPoint(int, const QPointF &, double, QPointF *) { return false; }
+    // Work a page needs before its text and pixels can be read (a conversion), waited for while
+    // reporting progress in percent; false when given up on abort.
+    virtual bool Prepare(const AbortCheck &, const std::function<void(int)> &) { return true; }
+    // Stops such work at once (kills a child process); a later Prepare may start it again.
+    virtual void StopWork() {}
     // Plots answer the media rotation questions; every other format answers -1.
     virtual bool IsPlot() const { return false; }
 };

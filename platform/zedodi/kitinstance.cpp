@@ -7,6 +7,7 @@
 #include "pagetextformatter.h"
 #include "pdfbackend.h"
 #include "plotbackend.h"
+#include "postscriptbackend.h"
 #include "taskthread.h"
 #include "tiffbackend.h"
 
@@ -147,6 +148,8 @@ void KitInstance::Shutdown()
             ++entry.second.pulse->epoch;
         m_processIdle.notify_all();
         m_paintIdle.notify_all();
+        if (m_backend)
+            m_backend->StopWork();
     }
     {
         // Renders of callers see the closing flag and give up; their tasks must still run.
@@ -175,6 +178,12 @@ bool KitInstance::MakeCacheFolder(const QString &base)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_cacheFolder = std::move(folder);
     return true;
+}
+
+void KitInstance::SetFontFolder(const QString &folder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fontFolder = folder;
 }
 
 QString KitInstance::CacheFolder()
@@ -330,6 +339,17 @@ int KitInstance::SetDocument(const QString &path)
         backend.reset(new PlotBackend);
         reportRefusal = true;
         break;
+    case VAD_DOC_PS: {
+        const KitSettings settings = KitSettings::Load();
+        QString fonts;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            fonts = m_fontFolder;
+        }
+        backend.reset(new PostScriptBackend(CacheFolder(), fonts, settings.postScriptTimeoutSeconds));
+        reportRefusal = true;
+        break;
+    }
     default:
         ReportError(0, 3, "not supported");
         return -1;
@@ -410,6 +430,8 @@ int KitInstance::StopInterpreter()
     std::unique_lock<std::mutex> lock(m_mutex);
     const quint64 last = m_processSerial.load();
     m_stoppedSerial = last;
+    if (m_backend)
+        m_backend->StopWork();
     // Every job started so far ends (each with its page-done state) before the call returns.
     if (m_processor && !m_processor->IsCurrent())
         m_processIdle.wait(lock, [this, last] { return m_finishedSerial >= last || m_closing; });
@@ -426,6 +448,10 @@ void KitInstance::ExecuteProcess(const ProcessJob &job)
     try {
         if (!aborted()) {
             SendProgress(0);
+            // A conversion the page needs is waited for in the first half of the progress.
+            m_backend->Prepare(aborted, [this](int percent) { SendProgress(qBound(0, percent, 100) / 2); });
+        }
+        if (!aborted()) {
             const QVector<PageChar> chars = PageTextFor(job.page, aborted);
             if (!aborted()) {
                 SendProgress(50);

@@ -98,8 +98,12 @@ int vgEnableDebugBreak(VAD_HANDLE inst, int mode)
 
 int vgAddFontPathW(VAD_HANDLE inst, const VAD_WCHAR *folder)
 {
-    // PDF and pictures bring their own fonts; the folder matters to the formats of a later version.
-    return Find(inst) && folder ? 0 : -1;
+    const auto instance = Find(inst);
+    if (!instance || !folder)
+        return -1;
+    // PDF and pictures bring their own fonts; PostScript looks fonts up in this folder too.
+    instance->SetFontFolder(FromWide(folder));
+    return 0;
 }
 
 int vgSetDocumentW(VAD_HANDLE inst, const VAD_WCHAR *path)

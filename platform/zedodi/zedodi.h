@@ -23,6 +23,19 @@
  *              content: a TIFF opens as type 6, PostScript (also behind a PJL header entering it) as
  *              type 0, HP-GL and HP-GL/2 (also inside PCL, whose commands and raster rows are skipped
  *              and not drawn) as a plot; PCL pages and anything else fail after an error text.
+ * PostScript   Page count and sizes (EPS: its bounding box) are known when vgSetDocumentW returns. A
+ *              ghostscript child (safe mode; it writes only into the private cache folder, which
+ *              vgInitCacheW makes and vgSetDocumentW makes when there is none) converts the document to
+ *              PDF in the background; the pages then render, search and select like PDF pages, in the
+ *              media reported at open. Until then vgProcessPage and painting wait for it, with progress.
+ *              vgStopInterpreter and vgCleanup kill the child; the page still ends with state 4, and
+ *              the next page wanted starts the conversion again. A conversion that fails or runs out of
+ *              time (setting "zedodi/postScriptTimeoutSeconds", 300) leaves pages drawn one at a time by
+ *              a ghostscript child, without text.
+ *              vgAddFontPathW keeps the folder as the conversion's font path.
+ * TIFF         Every page of the file. Large pages are read only where shown, views below half their
+ *              resolution from reduced levels built in the cache folder on first need; decoded pixels
+ *              of one instance stay within a bound (setting "zedodi/tiffMemoryMegabytes", 256).
  * Plots        Plotter units are 0.025 mm. The media is the plot size (PS) or the bounds of the
  *              drawing, the content box the bounds of the drawing; pen widths are millimetres at every
  *              zoom. Labels are the page text, one character box per character cell. The plot's
@@ -68,8 +81,8 @@
  *              it has sent its state 4.
  * Errors       Reported through the error handler as Latin-1 text in the eighth argument; a locked PDF
  *              reports "invalid password" before vgSetDocumentW fails; a failed allocation reports
- *              "Not enough memory!". Formats this build does not read (PostScript) fail with
- *              "not supported".
+ *              "Not enough memory!". A file declared as type 0 that is not PostScript fails with
+ *              "the file is not PostScript".
  *              Layers are read when page info is first asked for; a document whose layers cannot
  *              be read reports "the layers of the document cannot be read" and lists none.
  * Text         Narrow text (UTF-8) holds one line per non-space character, "hhhh x1 y1 x2 y2 0": the

@@ -347,15 +347,15 @@ void TestZedodiDocument::staleHandlesFail()
 
 void TestZedodiDocument::laterFormatsFailWithText()
 {
-    // PostScript and plotter files come with a later reader: their documents fail with a text, and the
-    // media questions that only plotter files answer fail for PDF.
+    // A PDF declared as PostScript fails with a text, and the media questions that only plotter files
+    // answer fail for PDF.
     VAD_HANDLE inst = 0;
     QCOMPARE(vgInit(&inst, VAD_DOC_PS), 0);
     Recorder recorder;
     recorder.Install(inst, 0);
     QCOMPARE(vgSetDocumentW(inst, Wide(m_pdf).c_str()), -1);
     QCOMPARE(recorder.errors.size(), size_t(1));
-    QCOMPARE(recorder.errors.front(), QByteArray("not supported"));
+    QCOMPARE(recorder.errors.front(), QByteArray("the file is not PostScript"));
     QCOMPARE(vgCleanup(inst), 0);
 
     QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
