@@ -68,6 +68,12 @@ struct RenderResult
     bool outOfMemory = false;
 };
 
+// Starts a render of a page of the size: result->pixels becomes the requested pixels clipped to the
+// page, *canvas an image of them filled with the colour (ARGB). False when there is nothing to draw or
+// no memory for the canvas (then result->outOfMemory is set).
+bool BeginCanvas(const RenderRequest &request, const QSizeF &pageMm, unsigned int colour, RenderResult *result,
+                 QImage *canvas);
+
 // A format back end. Page queries may come from any thread and are serialised by the back end; Render
 // is called by render worker number `worker` only, so a back end may keep one renderer per worker.
 class DocumentBackend

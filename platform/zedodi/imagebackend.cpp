@@ -63,16 +63,9 @@ RenderResult ImageBackend::Render(int, const RenderRequest &request)
     if (request.page != 1)
         return result;
     const QSizeF full(m_sizeMm.width() * request.pixelsPerMmX, m_sizeMm.height() * request.pixelsPerMmY);
-    const QRect pageRect(0, 0, qCeil(full.width()), qCeil(full.height()));
-    result.pixels = request.pixels.intersected(pageRect);
-    if (result.pixels.isEmpty())
+    QImage image;
+    if (!BeginCanvas(request, m_sizeMm, request.background, &result, &image))
         return result;
-    QImage image(result.pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) {
-        result.outOfMemory = true;
-        return result;
-    }
-    image.fill(QColor::fromRgba(request.background | 0xff000000u));
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, request.antialiasing);

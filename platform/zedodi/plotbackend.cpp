@@ -23,10 +23,15 @@ QRectF Grown(const QRectF &r, double by)
 
 QPen PenFor(const PlotStrokeGroup &group, double pixelsPerMm)
 {
-    // Widths stay in millimetres at every zoom, but a line never gets thinner than one pixel.
+    // Widths stay in millimetres at every zoom, but a line never gets thinner than one pixel. Lines of
+    // about a pixel are drawn with a cosmetic pen, whose lengths count in pixels: far faster on a
+    // whole plan at a small scale.
     const double minimum = 1.0 / pixelsPerMm;
     const double width = qMax(group.widthMm, minimum);
-    QPen pen(group.colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const bool thin = width * pixelsPerMm < 1.5;
+    QPen pen(group.colour, thin ? 1.0 : width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(thin);
+    const double unit = thin ? 1.0 / pixelsPerMm : width;   // millimetres of one dash unit
     if (group.lineType > 0 && group.lineType <= 8) {
         static const QVector<QVector<double>> table = {
             {0, 100}, {50, 50}, {70, 30}, {80, 10, 0, 10}, {70, 10, 10, 10},
@@ -34,7 +39,7 @@ QPen PenFor(const PlotStrokeGroup &group, double pixelsPerMm)
         QVector<qreal> dashes;
         for (const double percent : table.at(group.lineType - 1)) {
             // Qt counts dashes in pen widths; a dot of length 0 stays a dot thanks to the round cap.
-            dashes << qMax(percent / 100.0 * group.patternMm / width, 0.001);
+            dashes << qMax(percent / 100.0 * group.patternMm / unit, 0.001);
         }
         pen.setCapStyle(Qt::FlatCap);
         pen.setDashPattern(dashes);
@@ -206,17 +211,9 @@ RenderResult PlotBackend::Render(int, const RenderRequest &request)
     const PlotPage *page = Page(request.page);
     if (!page)
         return result;
-    const QRect pageRect(0, 0, qCeil(page->media.width() * request.pixelsPerMmX),
-                         qCeil(page->media.height() * request.pixelsPerMmY));
-    result.pixels = request.pixels.intersected(pageRect);
-    if (result.pixels.isEmpty())
+    QImage image;
+    if (!BeginCanvas(request, page->media, 0xffffffffu, &result, &image))
         return result;
-    QImage image(result.pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) {
-        result.outOfMemory = true;
-        return result;
-    }
-    image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, request.antialiasing);

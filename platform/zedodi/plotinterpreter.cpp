@@ -112,6 +112,8 @@ private:
     void Arc(bool relative);
     void ThreePointArc();
     void Circle();
+    // A closed ring drawn with the pen or filled, outside the polygon buffer.
+    void AddShape(const QPolygonF &ring, bool fill);
     void Rectangle(bool relative, bool fill);
     void Wedge(bool fill);
     void EncodedPolyline();
@@ -468,6 +470,17 @@ void Interpreter::Circle()
     AddStroke(circle);
 }
 
+void Interpreter::AddShape(const QPolygonF &ring, bool fill)
+{
+    if (!Room(ring.size()))
+        return;
+    FlushLine();
+    if (fill)
+        AddFill({ring}, true);
+    else
+        AddStroke(ring);
+}
+
 void Interpreter::Rectangle(bool relative, bool fill)
 {
     double x = 0, y = 0;
@@ -477,13 +490,7 @@ void Interpreter::Rectangle(bool relative, bool fill)
     const QPointF c = relative ? a + UserDelta(x, y) : ToPlotter(x, y);
     QPolygonF ring;
     ring << ToPage(a) << ToPage(QPointF(c.x(), a.y())) << ToPage(c) << ToPage(QPointF(a.x(), c.y())) << ToPage(a);
-    if (!Room(ring.size()))
-        return;
-    FlushLine();
-    if (fill)
-        AddFill({ring}, true);
-    else
-        AddStroke(ring);
+    AddShape(ring, fill);
 }
 
 void Interpreter::Wedge(bool fill)
@@ -502,13 +509,7 @@ void Interpreter::Wedge(bool fill)
     for (const QPointF &p : ArcPoints(centre, first, sweep, chord))
         ring << ToPage(p);
     ring << ring.first();
-    if (!Room(ring.size()))
-        return;
-    FlushLine();
-    if (fill)
-        AddFill({ring}, true);
-    else
-        AddStroke(ring);
+    AddShape(ring, fill);
 }
 
 // Encoded polylines: numbers in base 64 (or base 32 after the flag "7"), least significant digit first,

@@ -358,18 +358,15 @@ RenderResult PostScriptBackend::RenderOwn(const RenderRequest &request)
         if (m_ownImage.isNull())
             return RenderResult();
     }
-    QImage image(result.pixels.size(), QImage::Format_ARGB32);
-    if (image.isNull()) {
-        result.outOfMemory = true;
+    QImage image;
+    if (!BeginCanvas(request, mm, 0xffffffffu, &result, &image))
         return result;
-    }
-    image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(QRectF(-result.pixels.x(), -result.pixels.y(), pageRect.width(), pageRect.height()), m_ownImage);
     }
-    result.image = image;
+    result.image = image.convertToFormat(QImage::Format_ARGB32);
     return result;
 }
 

@@ -499,15 +499,9 @@ RenderResult TiffBackend::Render(int worker, const RenderRequest &request)
     const TiffPage &p = m_pages.at(size_t(request.page - 1));
     const QSizeF mm = PageSizeMm(request.page);
     const QSizeF full(mm.width() * request.pixelsPerMmX, mm.height() * request.pixelsPerMmY);
-    result.pixels = request.pixels.intersected(QRect(0, 0, qCeil(full.width()), qCeil(full.height())));
-    if (result.pixels.isEmpty())
+    QImage out;
+    if (!BeginCanvas(request, mm, request.background, &result, &out))
         return result;
-    QImage out(result.pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull()) {
-        result.outOfMemory = true;
-        return result;
-    }
-    out.fill(QColor::fromRgba(request.background | 0xff000000u));
     QPainter painter(&out);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, request.antialiasing);
     painter.translate(-result.pixels.x(), -result.pixels.y());

@@ -38,33 +38,6 @@ QVector<int> DarkRun(const QImage &image, int fixed, bool row)
     return dark;
 }
 
-struct TextLine
-{
-    QChar ch;
-    QRectF box;   // left, bottom, right, top as x, y, x2, y2
-};
-
-QVector<TextLine> NarrowText(VAD_HANDLE inst, int page)
-{
-    int len = 0;
-    vgGetTextUnicode(inst, page, &len, nullptr, 0, 0.5, 0, 0, 10000, 10000, 1);
-    std::vector<VAD_WCHAR> buffer(size_t(len) + 1);
-    if (vgGetTextUnicode(inst, page, &len, buffer.data(), 0, 0.5, 0, 0, 10000, 10000, 1) != 0)
-        return {};
-    const QByteArray utf8(reinterpret_cast<const char *>(buffer.data()));
-    QVector<TextLine> lines;
-    for (const QByteArray &line : utf8.split('\n')) {
-        const QList<QByteArray> f = line.split(' ');
-        if (f.size() < 5)
-            continue;
-        TextLine t;
-        t.ch = QChar(f.at(0).toUShort(nullptr, 16));
-        t.box = QRectF(QPointF(f.at(1).toDouble(), f.at(2).toDouble()), QPointF(f.at(3).toDouble(), f.at(4).toDouble()));
-        lines << t;
-    }
-    return lines;
-}
-
 } // namespace
 
 // Plot files: geometry, pens, labels, pages and rotation as drawn through the kit.
@@ -110,12 +83,7 @@ VAD_HANDLE TestZedodiPlot::Open(const QByteArray &plot, const QString &name)
 
 QImage TestZedodiPlot::Render(VAD_HANDLE inst, int page, double dpi)
 {
-    const QString path = m_folder.filePath(QStringLiteral("render-%1.png").arg(++m_serial));
-    if (vgCreateWriterW(inst, kWriter, Wide(path).c_str(), VAD_DOC_PNG) != 0)
-        return QImage();
-    const int rc = vgWritePageRaster(inst, kWriter, page, 0, 0, 0, 0, 0, dpi, 0, 0, 0, 0, 0, 1, 0);
-    vgRemoveWriter(inst, kWriter);
-    return rc == 0 ? QImage(path).convertToFormat(QImage::Format_ARGB32) : QImage();
+    return RenderPage(inst, page, dpi, m_folder.filePath(QStringLiteral("render-%1.png").arg(++m_serial)));
 }
 
 QSizeF TestZedodiPlot::Media(VAD_HANDLE inst, int page)

@@ -33,30 +33,6 @@ int ChildrenUsing(const QString &folder)
     return count;
 }
 
-struct TextLine
-{
-    QChar ch;
-    QRectF box;
-};
-
-QVector<TextLine> NarrowText(VAD_HANDLE inst, int page)
-{
-    int len = 0;
-    vgGetTextUnicode(inst, page, &len, nullptr, 0, 0.5, 0, 0, 10000, 10000, 1);
-    std::vector<VAD_WCHAR> buffer(size_t(len) + 1);
-    if (vgGetTextUnicode(inst, page, &len, buffer.data(), 0, 0.5, 0, 0, 10000, 10000, 1) != 0)
-        return {};
-    QVector<TextLine> lines;
-    for (const QByteArray &line : QByteArray(reinterpret_cast<const char *>(buffer.data())).split('\n')) {
-        const QList<QByteArray> f = line.split(' ');
-        if (f.size() >= 5)
-            lines << TextLine{QChar(f.at(0).toUShort(nullptr, 16)),
-                              QRectF(QPointF(f.at(1).toDouble(), f.at(2).toDouble()),
-                                     QPointF(f.at(3).toDouble(), f.at(4).toDouble()))};
-    }
-    return lines;
-}
-
 } // namespace
 
 // PostScript and EPS: sizes at open, text after the conversion, stopping it, and what the program may do.

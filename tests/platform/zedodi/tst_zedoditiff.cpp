@@ -14,8 +14,6 @@ using namespace ZedodiTest;
 
 namespace {
 
-const int kWriter = 5;
-
 struct PageSpec
 {
     int width = 64;
@@ -144,12 +142,7 @@ VAD_HANDLE TestZedodiTiff::Open(const QString &path)
 
 QImage TestZedodiTiff::Render(VAD_HANDLE inst, int page, double dpi)
 {
-    const QString path = m_folder.filePath(QStringLiteral("render-%1.png").arg(++m_serial));
-    if (vgCreateWriterW(inst, kWriter, Wide(path).c_str(), VAD_DOC_PNG) != 0)
-        return QImage();
-    const int rc = vgWritePageRaster(inst, kWriter, page, 0, 0, 0, 0, 0, dpi, 0, 0, 0, 0, 0, 1, 0);
-    vgRemoveWriter(inst, kWriter);
-    return rc == 0 ? QImage(path).convertToFormat(QImage::Format_ARGB32) : QImage();
+    return RenderPage(inst, page, dpi, m_folder.filePath(QStringLiteral("render-%1.png").arg(++m_serial)));
 }
 
 void TestZedodiTiff::threePagesWithTheirMedia()
