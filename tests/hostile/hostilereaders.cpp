@@ -302,6 +302,17 @@ void collectKitError(VAD_HANDLE, int, void *user, int, int, int, int, const char
     static_cast<QStringList *>(user)->append(QString::fromLatin1(text));
 }
 
+// Draws a corner of the first page of an open document, so that its pixels are decoded too.
+void drawCorner(VAD_HANDLE inst)
+{
+    const QString out = scratchPath(QStringLiteral("corner.png"));
+    QFile::remove(out);
+    const std::u16string wide = out.toStdU16String();
+    const std::basic_string<VAD_WCHAR> outPath(wide.begin(), wide.end());
+    if (vgCreateWriterW(inst, 1, outPath.c_str(), VAD_DOC_PNG) == 0)
+        vgWritePageRaster(inst, 1, 1, 0, 0, 0, 0, 0, 50, 0, 0, 50, 50, 0, 1, 0);
+}
+
 QString readKitDocument(const QByteArray &bytes, const QString &name, VAD_DOCTYPE type)
 {
     const QString path = writeFile(name, bytes);
@@ -324,6 +335,9 @@ QString readKitDocument(const QByteArray &bytes, const QString &name, VAD_DOCTYP
             std::vector<VAD_WCHAR> info(size_t(length) + 1);
             vgGetPageInfoW(inst, page, &length, info.data());
         }
+        // Pictures are decoded only when drawn.
+        if (type == VAD_DOC_TIF)
+            drawCorner(inst);
     }
     vgCleanup(inst);
     reported.prepend(error);
@@ -349,12 +363,7 @@ QString readPlot(const QByteArray &bytes)
     } else {
         int length = 0;
         vgGetTextUnicode(inst, 1, &length, nullptr, 0, 0.5, 0, 0, 1e6, 1e6, 1);
-        const QString out = scratchPath(QStringLiteral("plot.png"));
-        QFile::remove(out);
-        const std::u16string wideOut = out.toStdU16String();
-        const std::basic_string<VAD_WCHAR> outPath(wideOut.begin(), wideOut.end());
-        if (vgCreateWriterW(inst, 1, outPath.c_str(), VAD_DOC_PNG) == 0)
-            vgWritePageRaster(inst, 1, 1, 0, 0, 0, 0, 0, 50, 0, 0, 50, 50, 0, 1, 0);
+        drawCorner(inst);
     }
     vgCleanup(inst);
     reported.prepend(error);
