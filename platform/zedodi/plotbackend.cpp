@@ -1,6 +1,9 @@
 #include "plotbackend.h"
 
+#include "dozmessagelogger.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -93,6 +96,18 @@ bool PlotBackend::Open(const QString &path, int, QString *error)
         *error = QStringLiteral("the plot file draws nothing");
         return false;
     }
+    // What was left out goes to the message log, so that a plan that looks incomplete can be explained.
+    QStringList notes;
+    if (m_document.skippedCommands > 0)
+        notes << QStringLiteral("%1 commands skipped").arg(m_document.skippedCommands);
+    if (m_document.skippedRaster > 0)
+        notes << QStringLiteral("%1 PCL raster blocks not drawn").arg(m_document.skippedRaster);
+    if (m_document.truncated)
+        notes << QStringLiteral("the data ends inside a command");
+    if (m_document.limited)
+        notes << QStringLiteral("drawing cut short at the size bound");
+    if (!notes.isEmpty())
+        DozAddTraceMessage(QStringLiteral("Plot %1: %2").arg(QFileInfo(path).fileName(), notes.join(QStringLiteral(", "))));
     return true;
 }
 

@@ -397,8 +397,10 @@ void Interpreter::CoordinatePairs(bool relative)
 {
     double x = 0, y = 0;
     while (NextNumber(&x)) {
-        if (!NextNumber(&y))
+        if (!NextNumber(&y)) {
+            m_doc.truncated = m_doc.truncated || AtEnd();
             break;
+        }
         const QPointF to = relative ? m_position + UserDelta(x, y) : ToPlotter(x, y);
         MoveTo(to, m_penDown);
     }

@@ -1,5 +1,6 @@
 #include "zedodifixtures.h"
 
+#include "dozmessagelogger.h"
 #include "nolutestsupport.h"
 
 #include <QImage>
@@ -58,6 +59,7 @@ private slots:
     void truncatedAndHostilePlotsEndCleanly_data();
     void truncatedAndHostilePlotsEndCleanly();
     void plotInsidePclIsRead();
+    void leftOutPartsAreLogged();
 
 private:
     VAD_HANDLE Open(const QByteArray &plot, const QString &name = QStringLiteral("plan.plt"));
@@ -325,6 +327,19 @@ void TestZedodiPlot::plotInsidePclIsRead()
     const QImage image = Render(inst, 1, 100);
     QVERIFY(DarkRun(image, image.height() / 2, true).size() > 350);
     vgCleanup(inst);
+}
+
+void TestZedodiPlot::leftOutPartsAreLogged()
+{
+    DozMessageLoggerI::Instance().Clear(TraceOutput);
+    const VAD_HANDLE inst = Open("IN;XX;SP1;YY1,2;PD100,100;\x1b*b2Wab\x1b*b1Wc;PD2", QStringLiteral("partial.plt"));
+    QVERIFY(inst);
+    vgCleanup(inst);
+    QStringList messages;
+    DozMessageLoggerI::Instance().GetMessages(TraceOutput, messages);
+    QVERIFY2(messages.join(QLatin1Char('\n')).contains(QStringLiteral(
+                 "partial.plt: 2 commands skipped, 2 PCL raster blocks not drawn, the data ends inside a command")),
+             qPrintable(messages.join(QLatin1Char('\n'))));
 }
 
 NOLU_TEST_MAIN(TestZedodiPlot)
