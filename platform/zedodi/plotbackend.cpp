@@ -66,8 +66,10 @@ void DrawHatch(QPainter *painter, const PlotFill &fill, const QPainterPath &outl
     painter->save();
     painter->setClipPath(outline, Qt::IntersectClip);
     painter->setPen(QPen(fill.colour, qMax(fill.lineWidthMm, 1.0 / pixelsPerMm)));
-    for (double d = -reach; d <= reach; d += spacing) {
-        const QPointF base = centre + across * d;
+    // The lines run through the middle of the filled area.
+    const int count = int(std::ceil(reach / spacing));
+    for (int k = -count; k <= count; ++k) {
+        const QPointF base = centre + across * (k * spacing);
         painter->drawLine(base - along * reach, base + along * reach);
     }
     painter->restore();

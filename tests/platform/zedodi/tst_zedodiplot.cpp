@@ -53,6 +53,8 @@ private slots:
     void penWidthsScaleWithZoom();
     void rotationTurnsTheMedia_data();
     void rotationTurnsTheMedia();
+    void shapesDrawWhereTheySay_data();
+    void shapesDrawWhereTheySay();
     void labelGivesCharacterBoxes();
     void snapPointIsNearestVertex();
     void plotSizeSetsMediaAndPagesSplit();
@@ -205,6 +207,70 @@ void TestZedodiPlot::rotationTurnsTheMedia()
     QCOMPARE(vgPclMediaW(Wide(path).c_str(), &rotated, &turned), 0);
     QCOMPARE(rotated, 0);
     QCOMPARE(turned, 0);
+    vgCleanup(inst);
+}
+
+void TestZedodiPlot::shapesDrawWhereTheySay_data()
+{
+    // On a 100 x 100 mm sheet (4000 units); probes in page millimetres, y up.
+    QTest::addColumn<QByteArray>("plot");
+    QTest::addColumn<QVector<QPointF>>("ink");
+    QTest::addColumn<QVector<QPointF>>("paper");
+    const QByteArray sheet = "IN;PS4000,4000;SP1;PW0.5;";
+    QTest::newRow("circle") << sheet + "PU2000,2000;CI1000;" << QVector<QPointF>{{75, 50}, {50, 25}, {25, 50}}
+                            << QVector<QPointF>{{50, 50}, {65, 65}};
+    QTest::newRow("arc of a quarter") << sheet + "PU3000,2000;PD;AA2000,2000,90;"
+                                      << QVector<QPointF>{{75, 50}, {50, 75}, {50 + 17.68, 50 + 17.68}}
+                                      << QVector<QPointF>{{25, 50}, {50, 25}};
+    QTest::newRow("arc through three points") << sheet + "PU1000,2000;PD;AT2000,3000,3000,2000;"
+                                              << QVector<QPointF>{{50, 75}, {25, 50}, {75, 50}}
+                                              << QVector<QPointF>{{50, 25}, {50, 50}};
+    QTest::newRow("rectangle edge") << sheet + "PU1000,1000;ER2000,2000;" << QVector<QPointF>{{25, 50}, {75, 50}, {50, 25}}
+                                    << QVector<QPointF>{{50, 50}};
+    QTest::newRow("rectangle fill") << sheet + "PU1000,1000;RA3000,3000;" << QVector<QPointF>{{50, 50}, {30, 70}}
+                                    << QVector<QPointF>{{20, 50}, {80, 80}};
+    // Lines 10 mm apart, through the middle of the filled area.
+    QTest::newRow("hatched fill") << sheet + "FT3,400,0;PU1000,1000;RA3000,3000;"
+                                  << QVector<QPointF>{{50, 50}, {40, 60}, {60, 40}}
+                                  << QVector<QPointF>{{50, 45}, {50, 55}, {20, 50}};
+    QTest::newRow("polygon fill") << sheet + "PU1000,1000;PM0;PD3000,1000,2000,3000,1000,1000;PM2;FP;"
+                                  << QVector<QPointF>{{50, 40}} << QVector<QPointF>{{30, 70}, {70, 70}};
+    QTest::newRow("polygon edges") << sheet + "PU1000,1000;PM0;PD3000,1000,3000,3000,1000,3000,1000,1000;PM2;EP;"
+                                   << QVector<QPointF>{{25, 50}, {75, 50}} << QVector<QPointF>{{50, 50}};
+    QTest::newRow("wedge fill") << sheet + "PU2000,2000;WG1000,0,90;" << QVector<QPointF>{{60, 60}}
+                                << QVector<QPointF>{{40, 40}, {60, 40}, {40, 60}};
+    QTest::newRow("relative moves") << sheet + "PU1000,1000;PR;PD2000,0,0,2000;" << QVector<QPointF>{{50, 25}, {75, 50}}
+                                    << QVector<QPointF>{{50, 50}, {25, 75}};
+    // User units 0..10 over the sheet: (5, 5) is the middle.
+    QTest::newRow("scaled") << sheet + "SC0,10,0,10;PU5,5;CI2;" << QVector<QPointF>{{70, 50}}
+                            << QVector<QPointF>{{50, 50}, {90, 50}};
+    QTest::newRow("pen up draws nothing") << sheet + "PU1000,1000,3000,3000;PD;PU;CI0;"
+                                          << QVector<QPointF>{} << QVector<QPointF>{{50, 50}, {25, 25}};
+}
+
+void TestZedodiPlot::shapesDrawWhereTheySay()
+{
+    QFETCH(QByteArray, plot);
+    QFETCH(QVector<QPointF>, ink);
+    QFETCH(QVector<QPointF>, paper);
+    const VAD_HANDLE inst = Open(plot);
+    QVERIFY(inst);
+    QCOMPARE(Media(inst, 1), QSizeF(100, 100));
+    // A millimetre is ten pixels; a probe looks at the pixels within half a millimetre.
+    const QImage image = Render(inst, 1, 254);
+    QVERIFY(!image.isNull());
+    const auto darkNear = [&image](const QPointF &mm) {
+        const int cx = qRound(mm.x() * 10), cy = qRound((100 - mm.y()) * 10);
+        for (int y = cy - 5; y <= cy + 5; ++y)
+            for (int x = cx - 5; x <= cx + 5; ++x)
+                if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    for (const QPointF &p : ink)
+        QVERIFY2(darkNear(p), qPrintable(QStringLiteral("no ink at %1, %2").arg(p.x()).arg(p.y())));
+    for (const QPointF &p : paper)
+        QVERIFY2(!darkNear(p), qPrintable(QStringLiteral("ink at %1, %2").arg(p.x()).arg(p.y())));
     vgCleanup(inst);
 }
 
