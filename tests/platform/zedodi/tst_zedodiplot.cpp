@@ -56,6 +56,8 @@ private slots:
     void shapesDrawWhereTheySay_data();
     void shapesDrawWhereTheySay();
     void labelGivesCharacterBoxes();
+    void labelOriginAndDirection_data();
+    void labelOriginAndDirection();
     void snapPointIsNearestVertex();
     void plotSizeSetsMediaAndPagesSplit();
     void truncatedAndHostilePlotsEndCleanly_data();
@@ -307,6 +309,43 @@ void TestZedodiPlot::labelGivesCharacterBoxes()
     };
     QVERIFY(inkIn(25, 25, 28, 29) > 50);
     QCOMPARE(inkIn(32.6, 25, 38.4, 29), 0);
+    vgCleanup(inst);
+}
+
+void TestZedodiPlot::labelOriginAndDirection_data()
+{
+    // Characters 3 mm wide and 4 mm high from the pen at (50 mm, 50 mm): the boxes of "A" and "B".
+    QTest::addColumn<QByteArray>("commands");
+    QTest::addColumn<QRectF>("first");
+    QTest::addColumn<QRectF>("second");
+    QTest::newRow("from the lower left") << QByteArray("") << QRectF(50, 50, 3, 4) << QRectF(54.5, 50, 3, 4);
+    // The line of 7.5 mm centred on the pen, both ways.
+    QTest::newRow("centred") << QByteArray("LO5;") << QRectF(46.25, 48, 3, 4) << QRectF(50.75, 48, 3, 4);
+    QTest::newRow("ending at the pen") << QByteArray("LO9;") << QRectF(42.5, 46, 3, 4) << QRectF(47, 46, 3, 4);
+    // Written upwards: each cell turned a quarter, the next one above.
+    QTest::newRow("upwards") << QByteArray("DI0,1;") << QRectF(46, 50, 4, 3) << QRectF(46, 54.5, 4, 3);
+    QTest::newRow("line break") << QByteArray("LBA\r\nB\x03PU2000,2000;") << QRectF(50, 50, 3, 4)
+                                << QRectF(50, 42, 3, 4);
+}
+
+void TestZedodiPlot::labelOriginAndDirection()
+{
+    QFETCH(QByteArray, commands);
+    QFETCH(QRectF, first);
+    QFETCH(QRectF, second);
+    const QByteArray label = commands.startsWith("LB") ? QByteArray() : QByteArray("LBAB\x03");
+    const VAD_HANDLE inst = Open("IN;PS4000,4000;SP1;SI0.3,0.4;PU2000,2000;" + commands + label);
+    QVERIFY(inst);
+    const QVector<TextLine> lines = NarrowText(inst, 1);
+    QCOMPARE(lines.size(), 2);
+    const QRectF expected[] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        const QRectF b = lines.at(i).box;
+        const QRectF got(b.left(), b.top(), b.width(), b.height());
+        QVERIFY2(qAbs(got.x() - expected[i].x()) < 0.01 && qAbs(got.y() - expected[i].y()) < 0.01 &&
+                     qAbs(got.width() - expected[i].width()) < 0.01 && qAbs(got.height() - expected[i].height()) < 0.01,
+                 qPrintable(QStringLiteral("%1: %2 %3 %4 %5").arg(i).arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+    }
     vgCleanup(inst);
 }
 
