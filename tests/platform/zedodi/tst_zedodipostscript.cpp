@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSettings>
 
 using namespace ZedodiTest;
 
@@ -46,6 +47,7 @@ private slots:
     void epsGetsItsBoundingBox();
     void stopKillsTheConversion();
     void programCannotTouchOtherFiles();
+    void conversionOutOfTimeLeavesPagesWithoutText();
     void onlyPostScriptOpens_data();
     void onlyPostScriptOpens();
 
@@ -171,6 +173,27 @@ void TestZedodiPostScript::programCannotTouchOtherFiles()
     QVERIFY(QFile::exists(victim));
     QCOMPARE(m_folder.read(QStringLiteral("victim.txt")), QByteArray("keep me"));
     QVERIFY(!QFile::exists(written));
+}
+
+void TestZedodiPostScript::conversionOutOfTimeLeavesPagesWithoutText()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("zedodi/postScriptTimeoutSeconds"), 5);
+    const QString path = m_folder.write(QStringLiteral("slow.ps"),
+                                        "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n{ 1 pop } loop\n%%EOF\n");
+    Recorder recorder;
+    const VAD_HANDLE inst = Open(path, VAD_DOC_PS, &recorder);
+    settings.remove(QStringLiteral("zedodi/postScriptTimeoutSeconds"));
+    QVERIFY(inst);
+    QCOMPARE(vgProcessPage(inst, 1, 0), 0);
+    QTest::qWait(2000);
+    QCOMPARE(recorder.pageDone.load(), 0);
+    // The child is killed at the time limit; the page ends without text and without an error.
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.pageDone.load(), 1, 20000);
+    QCOMPARE(ChildrenUsing(m_cache), 0);
+    QVERIFY(NarrowText(inst, 1).isEmpty());
+    QVERIFY(recorder.errors.empty());
+    QCOMPARE(vgCleanup(inst), 0);
 }
 
 void TestZedodiPostScript::onlyPostScriptOpens_data()
