@@ -168,6 +168,11 @@ bool PostScriptBackend::Open(const QString &path, int workers, QString *error)
             return false;
         }
         m_eps = m_eps || spectre_document_is_eps(document.get());
+        // The document's structure comments name its title, creator and author ("For").
+        const auto text = [](const char *value) { return value ? QString::fromLatin1(value).trimmed() : QString(); };
+        m_properties.title = text(spectre_document_get_title(document.get()));
+        m_properties.creator = text(spectre_document_get_creator(document.get()));
+        m_properties.author = text(spectre_document_get_for(document.get()));
         const unsigned int pages = spectre_document_get_n_pages(document.get());
         for (unsigned int i = 0; i < pages && i < kMaxPages; ++i) {
             SpectrePage *page = spectre_document_get_page(document.get(), i);

@@ -31,6 +31,7 @@ public:
     QVector<PageChar> PageText(int page, const AbortCheck &abort) override;
     QRectF ContentBox(int page) override;
     int ImageCount(int) const override { return 0; }
+    DocumentProperties Properties() override { return m_properties; }
     RenderResult Render(int worker, const RenderRequest &request) override;
     bool Prepare(const AbortCheck &abort, const std::function<void(int)> &progress) override;
     void StopWork() override;
@@ -56,6 +57,7 @@ private:
     QString m_output;
     bool m_eps = false;
     QVector<QSizeF> m_sizes;  // millimetres
+    DocumentProperties m_properties;
     std::mutex m_ownMutex;    // guards the page drawn by a child
     int m_ownPage = 0;
     double m_ownDpiX = 0.0, m_ownDpiY = 0.0;

@@ -14,7 +14,7 @@ const int kWriter = 3;
 
 QByteArray TwoPages()
 {
-    return "%!PS-Adobe-3.0\n%%Pages: 2\n%%DocumentMedia: A4 595 842 0 () ()\n%%EndComments\n"
+    return "%!PS-Adobe-3.0\n%%Title: Two pages\n%%Creator: the test\n%%Pages: 2\n%%DocumentMedia: A4 595 842 0 () ()\n%%EndComments\n"
            "%%BeginSetup\n<< /PageSize [595 842] >> setpagedevice\n%%EndSetup\n"
            "%%Page: 1 1\n/Helvetica findfont 24 scalefont setfont\n72 700 moveto (FIRST PAGE) show\nshowpage\n"
            "%%Page: 2 2\n/Helvetica findfont 24 scalefont setfont\n72 500 moveto (SECOND WORDS) show\nshowpage\n"
@@ -93,6 +93,15 @@ void TestZedodiPostScript::pagesKnownAtOnceAndTextFound()
         QVERIFY2(qAbs(media.width - 210.0) < 0.5 && qAbs(media.height - 297.0) < 0.5,
                  qPrintable(QStringLiteral("%1 x %2").arg(media.width).arg(media.height)));
     }
+    int len = 0;
+    QCOMPARE(vgGetDocumentInfoW(inst, &len, nullptr), 0);
+    std::vector<VAD_WCHAR> info(size_t(len) + 1);
+    QCOMPARE(vgGetDocumentInfoW(inst, &len, info.data()), 0);
+    const QStringList infoLines = QString::fromUtf16(reinterpret_cast<const char16_t *>(info.data()), len).split('\n');
+    QVERIFY(infoLines.contains(QStringLiteral("Title: Two pages")));
+    QVERIFY(infoLines.contains(QStringLiteral("Creator: the test")));
+    QVERIFY(infoLines.contains(QStringLiteral("Pages: 2")));
+
     QCOMPARE(vgProcessPage(inst, 2, 0), 0);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.pageDone.load(), 1, 60000);
     const QVector<TextLine> lines = NarrowText(inst, 2);
