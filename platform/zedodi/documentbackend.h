@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -67,6 +68,12 @@ struct RenderResult
     bool outOfMemory = false;
 };
 
+// Starts a render of a page of the size: result->pixels becomes the requested pixels clipped to the
+// page, *canvas an image of them filled with the colour (ARGB). False when there is nothing to draw or
+// no memory for the canvas (then result->outOfMemory is set).
+bool BeginCanvas(const RenderRequest &request, const QSizeF &pageMm, unsigned int colour, RenderResult *result,
+                 QImage *canvas);
+
 // A format back end. Page queries may come from any thread and are serialised by the back end; Render
 // is called by render worker number `worker` only, so a back end may keep one renderer per worker.
 class DocumentBackend
@@ -92,6 +99,16 @@ public:
     virtual QRectF ContentBox(int page) = 0;
     virtual int ImageCount(int page) const = 0;
     virtual RenderResult Render(int worker, const RenderRequest &request) = 0;
+    // The snap point of a vector format: the nearest vertex within the radius (page millimetres), else
+    // the point itself. False when the format has no vertices, so that the kit searches the pixels.
+    virtual bool SnapPoint(int, const QPointF &, double, QPointF *) { return false; }
+    // Work a page needs before its text and pixels can be read (a conversion), waited for while
+    // reporting progress in percent; false when given up on abort.
+    virtual bool Prepare(const AbortCheck &, const std::function<void(int)> &) { return true; }
+    // Stops such work at once (kills a child process); a later Prepare may start it again.
+    virtual void StopWork() {}
+    // Plots answer the media rotation questions; every other format answers -1.
+    virtual bool IsPlot() const { return false; }
 };
 
 } // namespace Zedodi

@@ -1,7 +1,5 @@
 #include "imagebackend.h"
 
-#include "tiffreader.h"
-
 #include <QImageReader>
 #include <QPainter>
 #include <QtMath>
@@ -27,19 +25,13 @@ double DotsPerMm(int dotsPerMetre)
 
 } // namespace
 
-ImageBackend::ImageBackend(bool tiff) : m_tiff(tiff) {}
-
 bool ImageBackend::Open(const QString &path, int, QString *error)
 {
     try {
-        if (m_tiff) {
-            m_image = TiffReader::Read(path, error);
-        } else {
-            QImageReader reader(path);
-            if (!reader.read(&m_image)) {
-                *error = reader.errorString();
-                return false;
-            }
+        QImageReader reader(path);
+        if (!reader.read(&m_image)) {
+            *error = reader.errorString();
+            return false;
         }
     } catch (const std::bad_alloc &) {
         *error = QStringLiteral("Not enough memory!");
@@ -71,16 +63,9 @@ RenderResult ImageBackend::Render(int, const RenderRequest &request)
     if (request.page != 1)
         return result;
     const QSizeF full(m_sizeMm.width() * request.pixelsPerMmX, m_sizeMm.height() * request.pixelsPerMmY);
-    const QRect pageRect(0, 0, qCeil(full.width()), qCeil(full.height()));
-    result.pixels = request.pixels.intersected(pageRect);
-    if (result.pixels.isEmpty())
+    QImage image;
+    if (!BeginCanvas(request, m_sizeMm, request.background, &result, &image))
         return result;
-    QImage image(result.pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) {
-        result.outOfMemory = true;
-        return result;
-    }
-    image.fill(QColor::fromRgba(request.background | 0xff000000u));
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, request.antialiasing);

@@ -4,12 +4,11 @@
 
 namespace Zedodi {
 
-// A single picture (JPEG, PNG, BMP, GIF, TIFF) as a one-page document; its size in millimetres comes
-// from the stored resolution, 96 dpi when none is stored.
+// A single picture (JPEG, PNG, BMP, GIF) as a one-page document; its size in millimetres comes from the
+// stored resolution, 96 dpi when none is stored.
 class ImageBackend : public DocumentBackend
 {
 public:
-    explicit ImageBackend(bool tiff);
 
     bool Open(const QString &path, int workers, QString *error) override;
     int PageCount() const override { return m_image.isNull() ? 0 : 1; }
@@ -20,7 +19,6 @@ public:
     RenderResult Render(int worker, const RenderRequest &request) override;
 
 private:
-    bool m_tiff;
     QImage m_image;   // decoded once; only read afterwards, so the workers share it
     QSizeF m_sizeMm;
 };

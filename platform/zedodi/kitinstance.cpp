@@ -1,10 +1,15 @@
 #include "kitinstance.h"
 
+#include "contentsniffer.h"
 #include "documentbackend.h"
 #include "imagebackend.h"
+#include "kitsettings.h"
 #include "pagetextformatter.h"
 #include "pdfbackend.h"
+#include "plotbackend.h"
+#include "postscriptbackend.h"
 #include "taskthread.h"
+#include "tiffbackend.h"
 
 #include <QDebug>
 #include <QDir>
@@ -143,6 +148,8 @@ void KitInstance::Shutdown()
             ++entry.second.pulse->epoch;
         m_processIdle.notify_all();
         m_paintIdle.notify_all();
+        if (m_backend)
+            m_backend->StopWork();
     }
     {
         // Renders of callers see the closing flag and give up; their tasks must still run.
@@ -171,6 +178,26 @@ bool KitInstance::MakeCacheFolder(const QString &base)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_cacheFolder = std::move(folder);
     return true;
+}
+
+void KitInstance::SetFontFolder(const QString &folder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fontFolder = folder;
+}
+
+QString KitInstance::CacheFolder()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_cacheFolder) {
+        // Instances opened without one get a private folder of their own, removed the same way.
+        std::unique_ptr<QTemporaryDir> folder(new QTemporaryDir(QDir::temp().filePath(QStringLiteral("zedodi-XXXXXX"))));
+        if (folder->isValid())
+            m_cacheFolder = std::move(folder);
+        else
+            return QDir::tempPath();
+    }
+    return m_cacheFolder->path();
 }
 
 void KitInstance::SetDebug(bool on)
@@ -270,7 +297,29 @@ int KitInstance::SetDocument(const QString &path)
     file.close();
 
     std::unique_ptr<DocumentBackend> backend;
-    switch (m_type) {
+    // Formats the kit reads itself report why they refuse a file; PDF and pictures keep their texts
+    // in the message log.
+    bool reportRefusal = false;
+    VAD_DOCTYPE type = m_type;
+    if (type == VAD_DOC_PLOTTER) {
+        switch (ContentSniffer::SniffFile(path)) {
+        case SniffedContent::Tiff:
+            type = VAD_DOC_TIF;
+            break;
+        case SniffedContent::PostScript:
+            type = VAD_DOC_PS;
+            break;
+        case SniffedContent::Plot:
+            break;
+        case SniffedContent::Pcl:
+            ReportError(0, 3, "PCL page descriptions cannot be shown: there is no PCL interpreter");
+            return -1;
+        case SniffedContent::Unknown:
+            ReportError(0, 3, "the file is neither a plot nor a TIFF or PostScript file");
+            return -1;
+        }
+    }
+    switch (type) {
     case VAD_DOC_PDF:
         backend.reset(new PdfBackend);
         break;
@@ -279,10 +328,28 @@ int KitInstance::SetDocument(const QString &path)
     case VAD_DOC_BMP:
     case VAD_DOC_GIF:
     case VAD_DOC_TIF:
-        if (!MatchesMagic(m_type, head))
+        if (!MatchesMagic(type, head))
             return -1;
-        backend.reset(new ImageBackend(m_type == VAD_DOC_TIF));
+        if (type == VAD_DOC_TIF)
+            backend.reset(new TiffBackend(CacheFolder(), KitSettings::Load().tiffMemoryBytes));
+        else
+            backend.reset(new ImageBackend);
         break;
+    case VAD_DOC_PLOTTER:
+        backend.reset(new PlotBackend);
+        reportRefusal = true;
+        break;
+    case VAD_DOC_PS: {
+        const KitSettings settings = KitSettings::Load();
+        QString fonts;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            fonts = m_fontFolder;
+        }
+        backend.reset(new PostScriptBackend(CacheFolder(), fonts, settings.postScriptTimeoutSeconds));
+        reportRefusal = true;
+        break;
+    }
     default:
         ReportError(0, 3, "not supported");
         return -1;
@@ -293,6 +360,8 @@ int KitInstance::SetDocument(const QString &path)
             ReportError(0, 1, "invalid password");
         else if (error == QLatin1String("Not enough memory!"))
             ReportError(0, 2, error.toLatin1());
+        else if (reportRefusal && !error.isEmpty())
+            ReportError(0, 3, error.toLatin1());
         return -1;
     }
     if (backend->PageCount() < 1)
@@ -361,6 +430,8 @@ int KitInstance::StopInterpreter()
     std::unique_lock<std::mutex> lock(m_mutex);
     const quint64 last = m_processSerial.load();
     m_stoppedSerial = last;
+    if (m_backend)
+        m_backend->StopWork();
     // Every job started so far ends (each with its page-done state) before the call returns.
     if (m_processor && !m_processor->IsCurrent())
         m_processIdle.wait(lock, [this, last] { return m_finishedSerial >= last || m_closing; });
@@ -377,6 +448,10 @@ void KitInstance::ExecuteProcess(const ProcessJob &job)
     try {
         if (!aborted()) {
             SendProgress(0);
+            // A conversion the page needs is waited for in the first half of the progress.
+            m_backend->Prepare(aborted, [this](int percent) { SendProgress(qBound(0, percent, 100) / 2); });
+        }
+        if (!aborted()) {
             const QVector<PageChar> chars = PageTextFor(job.page, aborted);
             if (!aborted()) {
                 SendProgress(50);

@@ -42,6 +42,10 @@ public:
     void SetDebug(bool on);
     // Makes the instance's private cache folder (mode 0700) inside base; vgCleanup removes it.
     bool MakeCacheFolder(const QString &base);
+    // The font folder handed to formats that look fonts up themselves (PostScript).
+    void SetFontFolder(const QString &folder);
+    // The private cache folder, made in the temporary folder when the instance has none yet.
+    QString CacheFolder();
     int SetDocument(const QString &path);
     int GetPageCount(int *count);
     int SetPageManage(int keep, int drop);
@@ -102,6 +106,8 @@ public:
     int SetLayerVisibility(int page, int layer, bool visible);
     int GetDocumentInfo(int *len, VAD_WCHAR *buffer);
     int GetSnapPoint(int window, double *sx, double *sy, double x, double y);
+    // The media rotation of a plot, (0, 0) as its rotation is drawn already; -1 for other documents.
+    int PlotRotation(int *rotated, int *angle);
     int SetMediaEx(int page, const VAD_MEDIA *media);
     int ShiftPageContent(int page, double x, double y);
     int SetRenderingHint(int window, int hint);
@@ -201,6 +207,7 @@ private:
     bool m_layersRead = false; // the layer lines are built on the first question for them
     bool m_layersRefused = false;
     QString m_path;
+    QString m_fontFolder;
     int m_renderingHint = 0;
     std::unique_ptr<QTemporaryDir> m_cacheFolder;
     int m_paintingWindow = 0;          // window whose request the painter runs; see m_paintIdle

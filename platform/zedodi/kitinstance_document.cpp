@@ -104,15 +104,23 @@ int KitInstance::GetSnapPoint(int window, double *sx, double *sy, double x, doub
 {
     std::unique_ptr<PageGeometry> geometry;
     int page = 1;
+    DocumentBackend *backend;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!HasDocument() || !Window(window) || !sx || !sy || m_closing)
             return -1;
         page = m_anchorPage;
         geometry.reset(new PageGeometry(PlainParams(page, kSnapDpi)));
+        backend = m_backend.get();
     }
     *sx = x;
     *sy = y;
+    QPointF vertex;
+    if (backend->SnapPoint(page, QPointF(x, y), kSnapRadiusMm, &vertex)) {
+        *sx = vertex.x();
+        *sy = vertex.y();
+        return 0;
+    }
     const QPoint centre = geometry->PageToDevice(page, QPointF(x, y));
     const int radius = qCeil(kSnapRadiusMm * kSnapDpi / 25.4);
     const QRect area = QRect(centre - QPoint(radius, radius), centre + QPoint(radius, radius))
@@ -148,6 +156,17 @@ int KitInstance::GetSnapPoint(int window, double *sx, double *sy, double x, doub
         *sx = snapped.x();
         *sy = snapped.y();
     }
+    return 0;
+}
+
+int KitInstance::PlotRotation(int *rotated, int *angle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!HasDocument() || !m_backend->IsPlot() || !rotated || !angle)
+        return -1;
+    // The plot's own rotation is drawn already.
+    *rotated = 0;
+    *angle = 0;
     return 0;
 }
 

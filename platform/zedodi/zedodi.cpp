@@ -1,6 +1,7 @@
 #include "zedodi.h"
 
 #include "attachments.h"
+#include "contentsniffer.h"
 #include "kitinstance.h"
 #include "kitregistry.h"
 #include "pagetextformatter.h"
@@ -97,8 +98,12 @@ int vgEnableDebugBreak(VAD_HANDLE inst, int mode)
 
 int vgAddFontPathW(VAD_HANDLE inst, const VAD_WCHAR *folder)
 {
-    // PDF and pictures bring their own fonts; the folder matters to the formats of a later version.
-    return Find(inst) && folder ? 0 : -1;
+    const auto instance = Find(inst);
+    if (!instance || !folder)
+        return -1;
+    // PDF and pictures bring their own fonts; PostScript looks fonts up in this folder too.
+    instance->SetFontFolder(FromWide(folder));
+    return 0;
 }
 
 int vgSetDocumentW(VAD_HANDLE inst, const VAD_WCHAR *path)
@@ -405,16 +410,20 @@ int vgSetEmbeddedDocumentW(const VAD_WCHAR *document, const VAD_WCHAR *folder, c
     return 0;
 }
 
-int vgPclMediaW(const VAD_WCHAR *, int *, int *)
+int vgPclMediaW(const VAD_WCHAR *path, int *rotated, int *angle)
 {
-    // Only plotter files have a media rotation; their reader plugs in here.
-    return -1;
+    if (!path || !rotated || !angle || Zedodi::ContentSniffer::SniffFile(FromWide(path)) != Zedodi::SniffedContent::Plot)
+        return -1;
+    // The kit draws a plot's rotation itself, so nothing is left for the caller to turn.
+    *rotated = 0;
+    *angle = 0;
+    return 0;
 }
 
-int vgPclMediaRotation(VAD_HANDLE, int *, int *)
+int vgPclMediaRotation(VAD_HANDLE inst, int *rotated, int *angle)
 {
-    // Only plotter documents have a media rotation; their reader plugs in here.
-    return -1;
+    const auto instance = Find(inst);
+    return instance ? instance->PlotRotation(rotated, angle) : -1;
 }
 
 int vgGetPageImageCount(VAD_HANDLE inst, int page, int *count)

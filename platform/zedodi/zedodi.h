@@ -19,7 +19,28 @@
  * Handles      An instance is a small positive number (never a pointer); a handle that was never issued
  *              or was released by vgCleanup makes every call fail with -1.
  * Doc types    0 PS/EPS, 1 PDF, 3 plotter and anything else, 5 JPG, 6 TIF, 7 PNG, 8 BMP, 12 GIF. A picture
- *              type must match the file's leading bytes, or vgSetDocumentW fails.
+ *              type must match the file's leading bytes, or vgSetDocumentW fails. Type 3 looks at the
+ *              content: a TIFF opens as type 6, PostScript (also behind a PJL header entering it) as
+ *              type 0, HP-GL and HP-GL/2 (also inside PCL, whose commands and raster rows are skipped
+ *              and not drawn) as a plot; PCL pages and anything else fail after an error text.
+ * PostScript   Page count and sizes (EPS: its bounding box) are known when vgSetDocumentW returns. A
+ *              ghostscript child (safe mode; it writes only into the private cache folder, which
+ *              vgInitCacheW makes and vgSetDocumentW makes when there is none) converts the document to
+ *              PDF in the background; the pages then render, search and select like PDF pages, in the
+ *              media reported at open. Until then vgProcessPage and painting wait for it, with progress.
+ *              vgStopInterpreter and vgCleanup kill the child; the page still ends with state 4, and
+ *              the next page wanted starts the conversion again. A conversion that fails or runs out of
+ *              time (setting "zedodi/postScriptTimeoutSeconds", 300) leaves pages drawn one at a time by
+ *              a ghostscript child, without text.
+ *              vgAddFontPathW keeps the folder as the conversion's font path.
+ * TIFF         Every page of the file. Large pages are read only where shown, views below half their
+ *              resolution from reduced levels built in the cache folder on first need; decoded pixels
+ *              of one instance stay within a bound (setting "zedodi/tiffMemoryMegabytes", 256).
+ * Plots        Plotter units are 0.025 mm. The media is the plot size (PS) or the bounds of the
+ *              drawing, the content box the bounds of the drawing; pen widths are millimetres at every
+ *              zoom. Labels are the page text, one character box per character cell. The plot's
+ *              rotation (RO) is drawn and the drawn page reported as the media, so vgPclMediaW and
+ *              vgPclMediaRotation answer rotated 0 and angle 0 for every plot, -1 for anything else.
  * Pages        Numbered from 1. Page units are millimetres with the origin at the page's lower-left
  *              corner and y growing upwards. VAD_MEDIA holds a page's width and height.
  * Windows      Identified by an int chosen by the caller; printers share the same id space. Each window
@@ -60,8 +81,8 @@
  *              it has sent its state 4.
  * Errors       Reported through the error handler as Latin-1 text in the eighth argument; a locked PDF
  *              reports "invalid password" before vgSetDocumentW fails; a failed allocation reports
- *              "Not enough memory!". Formats this build does not read (PostScript, plotter files) fail
- *              with "not supported"; vgPclMediaW and vgPclMediaRotation answer -1 for anything else.
+ *              "Not enough memory!". A file declared as type 0 that is not PostScript fails with
+ *              "the file is not PostScript".
  *              Layers are read when page info is first asked for; a document whose layers cannot
  *              be read reports "the layers of the document cannot be read" and lists none.
  * Text         Narrow text (UTF-8) holds one line per non-space character, "hhhh x1 y1 x2 y2 0": the
@@ -114,7 +135,7 @@
  *              own path), removed by vgCleanup. vgSetMediaEx and vgShiftPageContent
  *              set media and content offset of a page for every window; vgSetRenderingHint keeps its hint.
  * Snap point   vgGetSnapPoint (window, x, y on the anchor page): the nearest dark pixel within 3 mm in a
- *              100 dpi render, else the point itself.
+ *              100 dpi render, else the point itself; for a plot the nearest vertex within 3 mm.
  */
 
 #include "zedodi_global.h"

@@ -304,6 +304,17 @@ void collectKitError(VAD_HANDLE, int, void *user, int, int, int, int, const char
     static_cast<QStringList *>(user)->append(QString::fromLatin1(text));
 }
 
+// Draws a corner of the first page of an open document, so that its pixels are decoded too.
+void drawCorner(VAD_HANDLE inst)
+{
+    const QString out = scratchPath(QStringLiteral("corner.png"));
+    QFile::remove(out);
+    const std::u16string wide = out.toStdU16String();
+    const std::basic_string<VAD_WCHAR> outPath(wide.begin(), wide.end());
+    if (vgCreateWriterW(inst, 1, outPath.c_str(), VAD_DOC_PNG) == 0)
+        vgWritePageRaster(inst, 1, 1, 0, 0, 0, 0, 0, 50, 0, 0, 50, 50, 0, 1, 0);
+}
+
 QString readKitDocument(const QByteArray &bytes, const QString &name, VAD_DOCTYPE type)
 {
     const QString path = writeFile(name, bytes);
@@ -326,6 +337,35 @@ QString readKitDocument(const QByteArray &bytes, const QString &name, VAD_DOCTYP
             std::vector<VAD_WCHAR> info(size_t(length) + 1);
             vgGetPageInfoW(inst, page, &length, info.data());
         }
+        // Pictures are decoded only when drawn.
+        if (type == VAD_DOC_TIF)
+            drawCorner(inst);
+    }
+    vgCleanup(inst);
+    reported.prepend(error);
+    reported.removeAll(QString());
+    return reported.join(QStringLiteral("; "));
+}
+
+// A plot through the kit: opened, its text read, and a corner of its first page drawn.
+QString readPlot(const QByteArray &bytes)
+{
+    // Marked as a plot, so that every input reaches the interpreter rather than the sniffer's refusal.
+    const QString path = writeFile(QStringLiteral("plot.plt"), QByteArray("IN;") + bytes);
+    VAD_HANDLE inst = 0;
+    if (vgInit(&inst, VAD_DOC_PLOTTER) != 0)
+        return QStringLiteral("no kit");
+    QStringList reported;
+    vgSetErrorHandler(inst, 0, &reported, collectKitError);
+    const std::u16string wide = path.toStdU16String();
+    const std::basic_string<VAD_WCHAR> widePath(wide.begin(), wide.end());
+    QString error;
+    if (vgSetDocumentW(inst, widePath.c_str()) != 0) {
+        error = QStringLiteral("refused");
+    } else {
+        int length = 0;
+        vgGetTextUnicode(inst, 1, &length, nullptr, 0, 0.5, 0, 0, 1e6, 1e6, 1);
+        drawCorner(inst);
     }
     vgCleanup(inst);
     reported.prepend(error);
@@ -349,6 +389,7 @@ const std::map<QString, Reader> &readers()
         {QStringLiteral("xlsx_legacy"), [](const QByteArray &b) { return readWorkbook(b, QStringLiteral("book.xls")); }},
         {QStringLiteral("zedodi_tiff"),
          [](const QByteArray &b) { return readKitDocument(b, QStringLiteral("picture.tif"), VAD_DOC_TIF); }},
+        {QStringLiteral("zedodi_plot"), readPlot},
         {QStringLiteral("zedodi_kit"),
          [](const QByteArray &b) { return readKitDocument(b, QStringLiteral("document.pdf"), VAD_DOC_PDF); }},
     };

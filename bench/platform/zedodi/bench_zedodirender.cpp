@@ -1,5 +1,6 @@
 // Rendering an A3 plan sheet at 150 dpi through the kit's paint path, beside poppler's own single
 // render of the whole page in the same run. The counter "vs_poppler" is the ratio of the two.
+#include "benchpaintwaiter.h"
 #include "benchplan.h"
 #include "zedodi.h"
 
@@ -71,32 +72,6 @@ double PopplerReferenceMs()
     }();
     return ms;
 }
-
-struct PaintWaiter
-{
-    std::mutex mutex;   // guards done
-    std::condition_variable changed;
-    int done = 0;
-    int tiles = 0;
-
-    static void Handler(VAD_HANDLE, int, void *user, VAD_PAINTING state, int, int, int, int, int, const unsigned char *)
-    {
-        auto *self = static_cast<PaintWaiter *>(user);
-        std::lock_guard<std::mutex> lock(self->mutex);
-        if (state == VAD_PAINT_DONE) {
-            ++self->done;
-            self->changed.notify_all();
-        } else {
-            ++self->tiles;
-        }
-    }
-
-    void WaitFor(int count)
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return done >= count; });
-    }
-};
 
 struct KitPage
 {

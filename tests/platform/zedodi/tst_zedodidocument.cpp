@@ -24,6 +24,9 @@ private slots:
     void damagedTiffSizes();
     void staleHandlesFail();
     void laterFormatsFailWithText();
+    void plotterTypeOpensByContent_data();
+    void plotterTypeOpensByContent();
+    void mptHoldingTiffOpensAsTiff();
     void parseMessagesNameTheDocument();
 
 private:
@@ -344,15 +347,15 @@ void TestZedodiDocument::staleHandlesFail()
 
 void TestZedodiDocument::laterFormatsFailWithText()
 {
-    // PostScript and plotter files come with a later reader: their documents fail with a text, and the
-    // media questions that only plotter files answer fail for PDF.
+    // A PDF declared as PostScript fails with a text, and the media questions that only plotter files
+    // answer fail for PDF.
     VAD_HANDLE inst = 0;
     QCOMPARE(vgInit(&inst, VAD_DOC_PS), 0);
     Recorder recorder;
     recorder.Install(inst, 0);
     QCOMPARE(vgSetDocumentW(inst, Wide(m_pdf).c_str()), -1);
     QCOMPARE(recorder.errors.size(), size_t(1));
-    QCOMPARE(recorder.errors.front(), QByteArray("not supported"));
+    QCOMPARE(recorder.errors.front(), QByteArray("the file is not PostScript"));
     QCOMPARE(vgCleanup(inst), 0);
 
     QCOMPARE(vgInit(&inst, VAD_DOC_PDF), 0);
@@ -361,6 +364,61 @@ void TestZedodiDocument::laterFormatsFailWithText()
     QCOMPARE(vgPclMediaRotation(inst, &rotated, &angle), -1);
     QCOMPARE(vgPclMediaW(Wide(m_pdf).c_str(), &rotated, &angle), -1);
     QCOMPARE(rotated, 7);
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+void TestZedodiDocument::plotterTypeOpensByContent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("error");
+    QTest::newRow("plot") << "plan.hp" << QByteArray("IN;SP1;PD100,100;") << 0 << QByteArray();
+    QTest::newRow("plot after device control") << "plan.plt" << QByteArray("\x1b.(;\x1b.I81;;17:\r\nIN;SP1;PD1,1;") << 0
+                                               << QByteArray();
+    QTest::newRow("PCL page") << "letter.prn" << QByteArray("\x1b" "E\x1b&l26A\x1b*p300x400YHello\x0c\x1b" "E") << -1
+                              << QByteArray("PCL page descriptions cannot be shown: there is no PCL interpreter");
+    QTest::newRow("PCL after PJL") << "letter.prn" << QByteArray("\x1b%-12345X@PJL ENTER LANGUAGE=PCL\r\nHello") << -1
+                                   << QByteArray("PCL page descriptions cannot be shown: there is no PCL interpreter");
+    QTest::newRow("unknown") << "notes.prn" << QByteArray("just some words") << -1
+                             << QByteArray("the file is neither a plot nor a TIFF or PostScript file");
+    QTest::newRow("plot that draws nothing") << "empty.plt" << QByteArray("IN;PU;") << -1
+                                             << QByteArray("the plot file draws nothing");
+}
+
+void TestZedodiDocument::plotterTypeOpensByContent()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QFETCH(QByteArray, error);
+    const QString path = m_folder.write(name, bytes);
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PLOTTER), 0);
+    Recorder recorder;
+    vgSetErrorHandler(inst, 0, &recorder, recordError);
+    QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), result);
+    if (error.isEmpty())
+        QVERIFY(recorder.errors.empty());
+    else
+        QCOMPARE(recorder.errors, std::vector<QByteArray>{error});
+    QCOMPARE(vgCleanup(inst), 0);
+}
+
+void TestZedodiDocument::mptHoldingTiffOpensAsTiff()
+{
+    const QString tiff = WritePicture(m_folder.filePath(QStringLiteral("scan.tif")), "TIFF", 200, 100, 200, Qt::red);
+    QFile source(tiff);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString path = m_folder.write(QStringLiteral("scan.mpt"), source.readAll());
+    VAD_HANDLE inst = 0;
+    QCOMPARE(vgInit(&inst, VAD_DOC_PLOTTER), 0);
+    QCOMPARE(vgSetDocumentW(inst, Wide(path).c_str()), 0);
+    VAD_MEDIA media{};
+    QCOMPARE(vgGetMedia(inst, 0, 1, &media, 0, 0), 0);
+    QVERIFY2(qAbs(media.width - 25.4) < 0.01, qPrintable(QString::number(media.width)));
+    int rotated = 0, angle = 0;
+    QCOMPARE(vgPclMediaRotation(inst, &rotated, &angle), -1);
     QCOMPARE(vgCleanup(inst), 0);
 }
 

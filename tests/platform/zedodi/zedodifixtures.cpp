@@ -175,6 +175,34 @@ std::basic_string<VAD_WCHAR> Wide(const QString &text)
     return std::basic_string<VAD_WCHAR>(reinterpret_cast<const VAD_WCHAR *>(text.utf16()), size_t(text.size()));
 }
 
+QImage RenderPage(VAD_HANDLE inst, int page, double dpi, const QString &path)
+{
+    const int writer = 0x7fff;
+    if (vgCreateWriterW(inst, writer, Wide(path).c_str(), VAD_DOC_PNG) != 0)
+        return QImage();
+    const int rc = vgWritePageRaster(inst, writer, page, 0, 0, 0, 0, 0, dpi, 0, 0, 0, 0, 0, 1, 0);
+    vgRemoveWriter(inst, writer);
+    return rc == 0 ? QImage(path).convertToFormat(QImage::Format_ARGB32) : QImage();
+}
+
+QVector<TextLine> NarrowText(VAD_HANDLE inst, int page)
+{
+    int len = 0;
+    vgGetTextUnicode(inst, page, &len, nullptr, 0, 0.5, 0, 0, 10000, 10000, 1);
+    std::vector<VAD_WCHAR> buffer(size_t(len) + 1);
+    if (vgGetTextUnicode(inst, page, &len, buffer.data(), 0, 0.5, 0, 0, 10000, 10000, 1) != 0)
+        return {};
+    QVector<TextLine> lines;
+    for (const QByteArray &line : QByteArray(reinterpret_cast<const char *>(buffer.data())).split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() >= 5)
+            lines << TextLine{QChar(f.at(0).toUShort(nullptr, 16)),
+                              QRectF(QPointF(f.at(1).toDouble(), f.at(2).toDouble()),
+                                     QPointF(f.at(3).toDouble(), f.at(4).toDouble()))};
+    }
+    return lines;
+}
+
 void Recorder::Install(VAD_HANDLE inst, int window)
 {
     vgSetPaintHandler(inst, window, this, PaintHandler);

@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <mutex>
@@ -32,6 +34,18 @@ QString WritePicture(const QString &path, const char *format, int w, int h, int 
 QString WriteGif(const QString &path);
 
 std::basic_string<VAD_WCHAR> Wide(const QString &text);
+
+// The page written at the resolution as a PNG file at path (which must not exist) and read back as
+// ARGB; a null image when the kit refused.
+QImage RenderPage(VAD_HANDLE inst, int page, double dpi, const QString &path);
+
+// One line of the narrow text: the character and its box (left, bottom as x, y; right, top).
+struct TextLine
+{
+    QChar ch;
+    QRectF box;
+};
+QVector<TextLine> NarrowText(VAD_HANDLE inst, int page);
 
 // Collects what the kit reports through its callbacks; thread-safe.
 struct Recorder

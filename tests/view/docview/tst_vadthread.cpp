@@ -187,13 +187,13 @@ void TestVadThread::passwordIsNeverAnError()
 
 void TestVadThread::kitFailureOfAnOpenReachesTheViewOnce()
 {
-    // The kit has no PostScript interpreter yet: it says so through its error report, and the
-    // failed open is not reported a second time.
-    const QString ps = m_folder.write(QStringLiteral("plan.ps"), "%!PS-Adobe-3.0\nshowpage\n");
+    // A PostScript name on a file that is not PostScript: the kit says so through its error report,
+    // and the failed open is not reported a second time.
+    const QString ps = m_folder.write(QStringLiteral("plan.ps"), "this is no PostScript\n");
     Viewer v;
     v.thread.LoadFileAsync(ps, kWindow, 1);
     QVERIFY(DocTest::WaitForCount(v.errors, 1));
-    QCOMPARE(v.errors.at(0).at(0).toString(), QStringLiteral("not supported"));
+    QCOMPARE(v.errors.at(0).at(0).toString(), QStringLiteral("the file is not PostScript"));
     Settle();
     QCOMPARE(v.errors.count(), 1);
     QCOMPARE(v.failed.count(), 0);
