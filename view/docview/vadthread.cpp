@@ -29,6 +29,24 @@ bool g_fontPathGiven = false;
 QMutex g_registryMutex; // guards g_registry; held while a callback works on its thread
 QMap<quintptr, VadThread *> g_registry;
 
+// The kit reports in English; these are the texts a user meets when a document does not open.
+const char *const kKitMessages[] = {
+    QT_TRANSLATE_NOOP("VadThread", "Not enough memory!"),
+    QT_TRANSLATE_NOOP("VadThread", "not supported"),
+    QT_TRANSLATE_NOOP("VadThread", "cannot open the PDF file"),
+    QT_TRANSLATE_NOOP("VadThread", "cannot open the TIFF file"),
+    QT_TRANSLATE_NOOP("VadThread", "cannot decode the TIFF file"),
+    QT_TRANSLATE_NOOP("VadThread", "the TIFF file has no image"),
+    QT_TRANSLATE_NOOP("VadThread", "the file is not PostScript"),
+    QT_TRANSLATE_NOOP("VadThread", "the EPS file is damaged"),
+    QT_TRANSLATE_NOOP("VadThread", "the PostScript document cannot be read"),
+    QT_TRANSLATE_NOOP("VadThread", "the PostScript document has no pages"),
+    QT_TRANSLATE_NOOP("VadThread", "the plot file draws nothing"),
+    QT_TRANSLATE_NOOP("VadThread", "PCL page descriptions cannot be shown: there is no PCL interpreter"),
+    QT_TRANSLATE_NOOP("VadThread", "the file is neither a plot nor a TIFF or PostScript file"),
+    QT_TRANSLATE_NOOP("VadThread", "the layers of the document cannot be read"),
+};
+
 bool EndsWith(const QString &file, const char *suffix)
 {
     return file.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
@@ -646,8 +664,13 @@ void VadThread::SetError(int window, const char *text)
         m_password = true;
         return;
     }
-    if (message.trimmed().compare(QLatin1String("Not enough memory!"), Qt::CaseInsensitive) == 0)
-        message = tr("Not enough memory!");
+    const QString bare = message.trimmed();
+    for (const char *known : kKitMessages) {
+        if (bare.compare(QLatin1String(known), Qt::CaseInsensitive) == 0) {
+            message = tr(known);
+            break;
+        }
+    }
     m_error = true;
     m_pageDone = true;
     if (m_busy)

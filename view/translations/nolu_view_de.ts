@@ -304,6 +304,85 @@ Firebird-Info:
     </message>
 </context>
 <context>
+    <name>DocViewBase</name>
+    <message>
+        <source>Loading, please wait!</source>
+        <translation>Wird geladen, bitte warten!</translation>
+    </message>
+    <message>
+        <source>Loading document...</source>
+        <translation>Dokument wird geladen...</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>Unsupported file type.</source>
+        <translation>Nicht unterstützter Dateityp.</translation>
+    </message>
+    <message>
+        <source>Operation failed!</source>
+        <translation>Vorgang fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Printing failed!</source>
+        <translation>Drucken fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Converting failed!</source>
+        <translation>Konvertieren fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>kennwort</translation>
+    </message>
+    <message>
+        <source>Library error</source>
+        <translation>Bibliotheksfehler</translation>
+    </message>
+    <message>
+        <source>Text search</source>
+        <translation>Textsuche</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; not found.</source>
+        <translation>&quot;%1&quot; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Search of the document completed. Start again from the beginning ?</source>
+        <translation>Die Suche im Dokument ist abgeschlossen. Am Anfang neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Search of the document completed. Start again from the end ?</source>
+        <translation>Die Suche im Dokument ist abgeschlossen. Am Ende neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Search on page %1...</source>
+        <translation>Suche auf Seite %1...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print selected region ?</source>
+        <translation>Ausgewählten Bereich drucken?</translation>
+    </message>
+    <message>
+        <source>Print error</source>
+        <translation>Druckfehler</translation>
+    </message>
+</context>
+<context>
     <name>InfoDlg</name>
     <message>
         <source>Backup</source>
@@ -597,6 +676,37 @@ Bitte prüfen Sie die Schreibweise von Benutzername und Passwort.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFileWrite</name>
+    <message>
+        <source>Cannot find the database file %1.</source>
+        <translation>Die Datenbankdatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file.</source>
+        <translation>%1 ist keine Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2.</source>
+        <translation>%1 kann nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The write of %1 was not begun.</source>
+        <translation>Das Schreiben von %1 wurde nicht begonnen.</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1.</source>
+        <translation>%1 kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 read-only.</source>
+        <translation>%1 kann nicht schreibgeschützt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 writable.</source>
+        <translation>Der Schreibschutz von %1 kann nicht aufgehoben werden.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OCR_Pelk-Relevance 100%</source>
@@ -655,6 +765,21 @@ Bitte prüfen Sie die Schreibweise von Benutzername und Passwort.</translation>
     </message>
 </context>
 <context>
+    <name>StyleDlgClass</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TableWidget</name>
     <message>
         <source> from </source>
@@ -662,169 +787,14 @@ Bitte prüfen Sie die Schreibweise von Benutzername und Passwort.</translation>
     </message>
 </context>
 <context>
-    <name>ViewerWidgetBase</name>
+    <name>TextSearchDlg</name>
     <message>
-        <source>Community: </source>
-        <translation>Gemeinde: </translation>
+        <source>Find text</source>
+        <translation>Text suchen</translation>
     </message>
     <message>
-        <source>District: </source>
-        <translation>Gemarkung: </translation>
-    </message>
-    <message>
-        <source>Corridor: </source>
-        <translation>Flur: </translation>
-    </message>
-    <message>
-        <source>Sector: </source>
-        <translation>Flurstück: </translation>
-    </message>
-    <message>
-        <source>Creation error</source>
-        <translation>Fehler beim Anlegen</translation>
-    </message>
-    <message>
-        <source>Cannot create %1
-If file exists, make sure it is not write-protected or not used by other process.</source>
-        <translation>%1 kann nicht angelegt werden
-Wenn die Datei existiert, stellen Sie sicher, dass sie nicht schreibgeschützt ist und von keinem anderen Prozess benutzt wird.</translation>
-    </message>
-</context>
-<context>
-    <name>VadThread</name>
-    <message>
-        <source>Cannot operate with &apos;zedodi&apos; component:  %1.</source>
-        <translation>Die Komponente &apos;zedodi&apos; kann nicht verwendet werden:  %1.</translation>
-    </message>
-    <message>
-        <source>Cannot initialize &apos;zedodi&apos; component:  %1.</source>
-        <translation>Die Komponente &apos;zedodi&apos; kann nicht initialisiert werden:  %1.</translation>
-    </message>
-    <message>
-        <source>Cannot operate with &apos;PAGESPOOL&apos; component:  %1.</source>
-        <translation>Die Komponente &apos;PAGESPOOL&apos; kann nicht verwendet werden:  %1.</translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation>Die Datei </translation>
-    </message>
-    <message>
-        <source> is password protected!</source>
-        <translation> ist kennwortgeschützt!</translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation>Nicht genügend Speicher!</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectFileWrite</name>
-    <message>
-        <source>Cannot find the database file %1.</source>
-        <translation>Die Datenbankdatei %1 wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>%1 is not a database file.</source>
-        <translation>%1 ist keine Datenbankdatei.</translation>
-    </message>
-    <message>
-        <source>Cannot copy %1 to %2.</source>
-        <translation>%1 kann nicht nach %2 kopiert werden.</translation>
-    </message>
-    <message>
-        <source>The write of %1 was not begun.</source>
-        <translation>Das Schreiben von %1 wurde nicht begonnen.</translation>
-    </message>
-    <message>
-        <source>Cannot replace %1.</source>
-        <translation>%1 kann nicht ersetzt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot make %1 read-only.</source>
-        <translation>%1 kann nicht schreibgeschützt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot make %1 writable.</source>
-        <translation>Der Schreibschutz von %1 kann nicht aufgehoben werden.</translation>
-    </message>
-</context>
-<context>
-    <name>DocViewBase</name>
-    <message>
-        <source>Loading, please wait!</source>
-        <translation>Wird geladen, bitte warten!</translation>
-    </message>
-    <message>
-        <source>Loading document...</source>
-        <translation>Dokument wird geladen...</translation>
-    </message>
-    <message>
-        <source>File error</source>
-        <translation>Dateifehler</translation>
-    </message>
-    <message>
-        <source>Unsupported file type.</source>
-        <translation>Nicht unterstützter Dateityp.</translation>
-    </message>
-    <message>
-        <source>Operation failed!</source>
-        <translation>Vorgang fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Printing failed!</source>
-        <translation>Drucken fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Converting failed!</source>
-        <translation>Konvertieren fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>password</source>
-        <translation>kennwort</translation>
-    </message>
-    <message>
-        <source>Library error</source>
-        <translation>Bibliotheksfehler</translation>
-    </message>
-    <message>
-        <source>Text search</source>
-        <translation>Textsuche</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; not found.</source>
-        <translation>&quot;%1&quot; wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Search of the document completed. Start again from the beginning ?</source>
-        <translation>Die Suche im Dokument ist abgeschlossen. Am Anfang neu beginnen?</translation>
-    </message>
-    <message>
-        <source>Search of the document completed. Start again from the end ?</source>
-        <translation>Die Suche im Dokument ist abgeschlossen. Am Ende neu beginnen?</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Suche läuft...</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Anhalten</translation>
-    </message>
-    <message>
-        <source>Search on page %1...</source>
-        <translation>Suche auf Seite %1...</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Print selected region ?</source>
-        <translation>Ausgewählten Bereich drucken?</translation>
-    </message>
-    <message>
-        <source>Print error</source>
-        <translation>Druckfehler</translation>
+        <source>Search string cannot be empty!</source>
+        <translation>Der Suchtext darf nicht leer sein!</translation>
     </message>
 </context>
 <context>
@@ -855,39 +825,6 @@ Wenn die Datei existiert, stellen Sie sicher, dass sie nicht schreibgeschützt i
     </message>
 </context>
 <context>
-    <name>TextSearchDlg</name>
-    <message>
-        <source>Find text</source>
-        <translation>Text suchen</translation>
-    </message>
-    <message>
-        <source>Search string cannot be empty!</source>
-        <translation>Der Suchtext darf nicht leer sein!</translation>
-    </message>
-</context>
-<context>
-    <name>StyleDlgClass</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Darstellung</translation>
-    </message>
-    <message>
-        <source>Style:</source>
-        <translation>Stil:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>TextTagPropertiesClass</name>
-    <message>
-        <source>Edit annotations</source>
-        <translation>Anmerkungen bearbeiten</translation>
-    </message>
-</context>
-<context>
     <name>TextTagProperties</name>
     <message>
         <source>Edit borders/head</source>
@@ -912,6 +849,121 @@ Wenn die Datei existiert, stellen Sie sicher, dass sie nicht schreibgeschützt i
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TextTagPropertiesClass</name>
+    <message>
+        <source>Edit annotations</source>
+        <translation>Anmerkungen bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>VadThread</name>
+    <message>
+        <source>Cannot operate with &apos;zedodi&apos; component:  %1.</source>
+        <translation>Die Komponente &apos;zedodi&apos; kann nicht verwendet werden:  %1.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize &apos;zedodi&apos; component:  %1.</source>
+        <translation>Die Komponente &apos;zedodi&apos; kann nicht initialisiert werden:  %1.</translation>
+    </message>
+    <message>
+        <source>Cannot operate with &apos;PAGESPOOL&apos; component:  %1.</source>
+        <translation>Die Komponente &apos;PAGESPOOL&apos; kann nicht verwendet werden:  %1.</translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>Die Datei </translation>
+    </message>
+    <message>
+        <source> is password protected!</source>
+        <translation> ist kennwortgeschützt!</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Nicht genügend Speicher!</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>cannot open the PDF file</source>
+        <translation>Die PDF-Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>cannot open the TIFF file</source>
+        <translation>Die TIFF-Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>cannot decode the TIFF file</source>
+        <translation>Die TIFF-Datei kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>the TIFF file has no image</source>
+        <translation>Die TIFF-Datei enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>the file is not PostScript</source>
+        <translation>Die Datei ist keine PostScript-Datei.</translation>
+    </message>
+    <message>
+        <source>the EPS file is damaged</source>
+        <translation>Die EPS-Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>the PostScript document cannot be read</source>
+        <translation>Das PostScript-Dokument kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the PostScript document has no pages</source>
+        <translation>Das PostScript-Dokument hat keine Seiten.</translation>
+    </message>
+    <message>
+        <source>the plot file draws nothing</source>
+        <translation>Die Plotdatei zeichnet nichts.</translation>
+    </message>
+    <message>
+        <source>PCL page descriptions cannot be shown: there is no PCL interpreter</source>
+        <translation>PCL-Seitenbeschreibungen können nicht angezeigt werden: es gibt keinen PCL-Interpreter.</translation>
+    </message>
+    <message>
+        <source>the file is neither a plot nor a TIFF or PostScript file</source>
+        <translation>Die Datei ist weder eine Plotdatei noch eine TIFF- oder PostScript-Datei.</translation>
+    </message>
+    <message>
+        <source>the layers of the document cannot be read</source>
+        <translation>Die Ebenen des Dokuments können nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWidgetBase</name>
+    <message>
+        <source>Community: </source>
+        <translation>Gemeinde: </translation>
+    </message>
+    <message>
+        <source>District: </source>
+        <translation>Gemarkung: </translation>
+    </message>
+    <message>
+        <source>Corridor: </source>
+        <translation>Flur: </translation>
+    </message>
+    <message>
+        <source>Sector: </source>
+        <translation>Flurstück: </translation>
+    </message>
+    <message>
+        <source>Creation error</source>
+        <translation>Fehler beim Anlegen</translation>
+    </message>
+    <message>
+        <source>Cannot create %1
+If file exists, make sure it is not write-protected or not used by other process.</source>
+        <translation>%1 kann nicht angelegt werden
+Wenn die Datei existiert, stellen Sie sicher, dass sie nicht schreibgeschützt ist und von keinem anderen Prozess benutzt wird.</translation>
     </message>
 </context>
 </TS>

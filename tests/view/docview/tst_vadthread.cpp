@@ -37,6 +37,8 @@ private slots:
     void passwordIsNeverAnError();
     void kitFailureOfAnOpenReachesTheViewOnce();
     void kitErrorIsTranslatedAndReportedOnce();
+    void kitTextsReachGermanUsers_data();
+    void kitTextsReachGermanUsers();
     void secondLoadStopsTheFirst();
     void closeFileDuringAPageJob();
     void stopDuringProcessingReportsNothing();
@@ -216,6 +218,36 @@ void TestVadThread::kitErrorIsTranslatedAndReportedOnce()
     QCOMPARE(v.errors.at(0).at(0).toString(), QStringLiteral("Nicht genügend Speicher!"));
     QCOMPARE(v.failed.count(), 0);
     QCOMPARE(v.loaded.count(), 0);
+}
+
+void TestVadThread::kitTextsReachGermanUsers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("not PostScript") << QByteArray("the file is not PostScript")
+                                    << QStringLiteral("Die Datei ist keine PostScript-Datei.");
+    QTest::newRow("PCL, with blanks") << QByteArray(" PCL page descriptions cannot be shown: there is no PCL interpreter ")
+                                      << QStringLiteral("PCL-Seitenbeschreibungen können nicht angezeigt werden: es gibt "
+                                                        "keinen PCL-Interpreter.");
+    QTest::newRow("unknown text as it stands") << QByteArray("the disk is on fire")
+                                               << QStringLiteral("the disk is on fire");
+}
+
+void TestVadThread::kitTextsReachGermanUsers()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reported);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/nolu_view/nolu_view_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString pdf = DocTest::WritePdf(m_folder.filePath(QStringLiteral("german.pdf")), {QSizeF(210, 297)});
+    Viewer v;
+    KitStub::FailNextPage(text);
+    v.thread.LoadFileAsync(pdf, kWindow, 1);
+    const bool reportedOnce = DocTest::WaitForCount(v.errors, 1);
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY(reportedOnce);
+    QCOMPARE(v.errors.at(0).at(0).toString(), reported);
 }
 
 void TestVadThread::secondLoadStopsTheFirst()
