@@ -439,12 +439,18 @@ bool VadThread::ProcessPage(int page, QString &error)
     // The kit ends every page with state 4; a stop request or the time limit ends the wait as well.
     QElapsedTimer waited;
     waited.start();
-    while (!m_pageDone && !m_stopRequested) {
-        if (waited.elapsed() >= m_pageTimeout) {
-            error = KitMessage("vgProcessPage");
-            return false;
+    bool timedOut = false;
+    {
+        QMutexLocker locker(&m_pageDoneMutex);
+        while (!m_pageDone && !m_stopRequested && !timedOut) {
+            timedOut = waited.elapsed() >= m_pageTimeout;
+            if (!timedOut)
+                m_pageDoneWake.wait(&m_pageDoneMutex, kPollMs);
         }
-        msleep(kPollMs);
+    }
+    if (timedOut) {
+        error = KitMessage("vgProcessPage");
+        return false;
     }
     if (m_error)
         return false;
@@ -649,10 +655,17 @@ void VadThread::SetError(int window, const char *text)
     if (message.trimmed().compare(QLatin1String("Not enough memory!"), Qt::CaseInsensitive) == 0)
         message = tr("Not enough memory!");
     m_error = true;
-    m_pageDone = true;
+    MarkPageDone();
     if (m_busy)
         m_errorReported = true;
     emit SetErrorString(message, window);
+}
+
+void VadThread::MarkPageDone()
+{
+    QMutexLocker locker(&m_pageDoneMutex);
+    m_pageDone = true;
+    m_pageDoneWake.wakeAll();
 }
 
 void VadThread::SetProgress(int window, int percent)
@@ -674,7 +687,7 @@ void VadThread::OnKitState(VAD_HANDLE inst, int, void *, int state)
 {
     if (state != VAD_STATE_PAGE_DONE)
         return;
-    WithThread(inst, [](VadThread *thread) { thread->m_pageDone = true; });
+    WithThread(inst, [](VadThread *thread) { thread->MarkPageDone(); });
 }
 
 void VadThread::OnKitError(VAD_HANDLE inst, int window, void *, int, int, int, int, const char *text)
@@ -709,7 +722,7 @@ void VadThread::CloseFile()
     m_stopRequested = true;
     ReleaseKit();
     Unregister(this);
-    m_pageDone = true;
+    MarkPageDone();
     while (m_busy)
         msleep(kPollMs);
     while (isRunning())
