@@ -202,6 +202,7 @@ void VadThread::LoadFileAsync(QString file, int window, int startPage)
     CheckActivity();
     m_stopRequested = false;
     ++m_generation;
+    ++m_jobSerial;
     m_jobWindow = window;
     m_fileName = file;
     m_startPage = startPage;
@@ -216,6 +217,7 @@ void VadThread::LoadPageAsync(int page, int window, int lookAhead)
         return;
     CheckActivity();
     m_stopRequested = false;
+    ++m_jobSerial;
     m_lookAhead = lookAhead;
     m_jobWindow = window;
     m_jobPage = page;
@@ -225,6 +227,8 @@ void VadThread::LoadPageAsync(int page, int window, int lookAhead)
 
 void VadThread::run()
 {
+    m_runningSerial = m_jobSerial;
+    m_runningSyncLoads = m_syncLoads;
     m_busy = true;
     m_error = false;
     m_errorReported = false;
@@ -251,14 +255,31 @@ void VadThread::EmitFinish()
     }
     if (!m_reportOnFinish)
         return;
-    if (!m_errorText.isEmpty() || m_error) {
-        if (!m_errorReported)
-            emit OperationFailed(m_errorText, m_jobWindow);
-    } else if (m_jobKind == kFileJob) {
-        emit FileLoaded(m_fileName);
-    } else {
-        emit PageLoaded(m_jobPage);
-    }
+    // The report goes through the owner's queue and is dropped there when another job or load has
+    // been started meanwhile: a view that heard of a page the kit no longer places first would put
+    // its device points on the wrong pages. A stopped job reports nothing for the same reason.
+    const int serial = m_runningSerial;
+    const int syncLoads = m_runningSyncLoads;
+    const bool failed = !m_errorText.isEmpty() || m_error;
+    const bool silent = failed && m_errorReported;
+    const QString errorText = m_errorText;
+    const int window = m_jobWindow;
+    const bool fileJob = m_jobKind == kFileJob;
+    const QString fileName = m_fileName;
+    const int page = m_jobPage;
+    QMetaObject::invokeMethod(
+        this,
+        [=] {
+            if (serial != m_jobSerial || (!fileJob && syncLoads != m_syncLoads) || silent)
+                return;
+            if (failed)
+                emit OperationFailed(errorText, window);
+            else if (fileJob)
+                emit FileLoaded(fileName);
+            else
+                emit PageLoaded(page);
+        },
+        Qt::QueuedConnection);
 }
 
 bool VadThread::LoadFileSync(const QString &file, int window, QString &error)
@@ -375,6 +396,7 @@ bool VadThread::LoadPageSync(int page, int window, QString &error, int lookAhead
 {
     while (m_busy)
         msleep(kPollMs);
+    ++m_syncLoads;
     return LoadPage(page, window, error, lookAhead);
 }
 
@@ -728,6 +750,7 @@ void VadThread::CloseFile()
     while (isRunning())
         msleep(kPollMs);
     ++m_generation;
+    ++m_jobSerial;
     delete m_qpf.exchange(nullptr);
     if (m_pageInfos) {
         for (auto it = m_pageInfos->begin(); it != m_pageInfos->end(); ++it)

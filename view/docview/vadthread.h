@@ -281,6 +281,15 @@ private:
     std::atomic<bool> m_errorReported{false};
     // Moves on with every closed or newly started document; hand-overs of an older one are dropped.
     std::atomic<int> m_generation{0};
+    // Move on with every job started or file closed, and with every synchronous load: the kit then
+    // places its pages from another page, so the report of an earlier job that has not reached the
+    // owner yet no longer holds. A document that opened stays open through a synchronous load, so
+    // only page reports go stale by those.
+    std::atomic<int> m_jobSerial{0};
+    std::atomic<int> m_syncLoads{0};
+    // Both counts as the job the worker runs started.
+    int m_runningSerial = 0;
+    int m_runningSyncLoads = 0;
     // Copies of the paint tags, read by the kit's threads until the document is closed.
     std::set<std::string> m_tags;
     QMutex m_tagMutex; // guards m_tags
