@@ -252,7 +252,7 @@ void DocViewBase::OnSelectText()
         return;
     }
     m_bTextSelecting = false;
-    if (thread->EndSelect(GetWinID())) {
+    if (thread->EndSelect(GetWinID()) && !m_bSelectLoadOnly) {
         for (int page : qAsConst(m_lstVisiblePages))
             thread->ClearSelection(GetWinID(), page);
         const bool marking = m_eMouseMode == kMarkingMode;
@@ -271,6 +271,8 @@ void DocViewBase::OnSelectText()
     m_iSelectionPage = 1;
     if (m_bReloadAfterSelect) {
         m_bReloadAfterSelect = false;
+        // The reload supersedes a page load still pending for the selection.
+        m_bSelectLoadOnly = false;
         m_bShowProgress = false;
         LoadPages();
     }
@@ -286,6 +288,8 @@ void DocViewBase::OnSelectTextEnd()
     m_iSelectionPage = 1;
     if (m_bReloadAfterSelect) {
         m_bReloadAfterSelect = false;
+        // The reload supersedes a page load still pending for the selection.
+        m_bSelectLoadOnly = false;
         m_bShowProgress = false;
         LoadPages();
     }
@@ -307,6 +311,11 @@ void DocViewBase::SelectTextDev(const QPoint &p1, const QPoint &p2, int mode, un
                         m_pScrollArea->verticalScrollBar()->value() - m_iYShift);
     const QPoint a = p1 - offset, b = p2 - offset;
     m_rcSelection = RectF(PointF(a.x(), a.y()), PointF(b.x(), b.y()));
+    // Until the view hears that the page under the selection has loaded, the kit may already place
+    // the pages from that page while the view still places them from the one loaded before: the
+    // points would land on another page. The next move or the closing press selects.
+    if (m_bSelectLoadOnly)
+        return;
     PlaceSelectionViewport();
     GetVadThread()->SelectDev(GetWinID(), a.x(), a.y(), b.x(), b.y(), mode, colour, background);
 }

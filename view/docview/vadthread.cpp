@@ -220,6 +220,7 @@ void VadThread::LoadFileAsync(QString file, int window, int startPage)
     CheckActivity();
     m_stopRequested = false;
     ++m_generation;
+    ++m_jobSerial;
     m_jobWindow = window;
     m_fileName = file;
     m_startPage = startPage;
@@ -234,6 +235,7 @@ void VadThread::LoadPageAsync(int page, int window, int lookAhead)
         return;
     CheckActivity();
     m_stopRequested = false;
+    ++m_jobSerial;
     m_lookAhead = lookAhead;
     m_jobWindow = window;
     m_jobPage = page;
@@ -243,6 +245,8 @@ void VadThread::LoadPageAsync(int page, int window, int lookAhead)
 
 void VadThread::run()
 {
+    m_runningSerial = m_jobSerial;
+    m_runningSyncLoads = m_syncLoads;
     m_busy = true;
     m_error = false;
     m_errorReported = false;
@@ -269,14 +273,31 @@ void VadThread::EmitFinish()
     }
     if (!m_reportOnFinish)
         return;
-    if (!m_errorText.isEmpty() || m_error) {
-        if (!m_errorReported)
-            emit OperationFailed(m_errorText, m_jobWindow);
-    } else if (m_jobKind == kFileJob) {
-        emit FileLoaded(m_fileName);
-    } else {
-        emit PageLoaded(m_jobPage);
-    }
+    // The report goes through the owner's queue and is dropped there when another job or load has
+    // been started meanwhile: a view that heard of a page the kit no longer places first would put
+    // its device points on the wrong pages. A stopped job reports nothing for the same reason.
+    const int serial = m_runningSerial;
+    const int syncLoads = m_runningSyncLoads;
+    const bool failed = !m_errorText.isEmpty() || m_error;
+    const bool silent = failed && m_errorReported;
+    const QString errorText = m_errorText;
+    const int window = m_jobWindow;
+    const bool fileJob = m_jobKind == kFileJob;
+    const QString fileName = m_fileName;
+    const int page = m_jobPage;
+    QMetaObject::invokeMethod(
+        this,
+        [=] {
+            if (serial != m_jobSerial || (!fileJob && syncLoads != m_syncLoads) || silent)
+                return;
+            if (failed)
+                emit OperationFailed(errorText, window);
+            else if (fileJob)
+                emit FileLoaded(fileName);
+            else
+                emit PageLoaded(page);
+        },
+        Qt::QueuedConnection);
 }
 
 bool VadThread::LoadFileSync(const QString &file, int window, QString &error)
@@ -393,6 +414,7 @@ bool VadThread::LoadPageSync(int page, int window, QString &error, int lookAhead
 {
     while (m_busy)
         msleep(kPollMs);
+    ++m_syncLoads;
     return LoadPage(page, window, error, lookAhead);
 }
 
@@ -457,12 +479,18 @@ bool VadThread::ProcessPage(int page, QString &error)
     // The kit ends every page with state 4; a stop request or the time limit ends the wait as well.
     QElapsedTimer waited;
     waited.start();
-    while (!m_pageDone && !m_stopRequested) {
-        if (waited.elapsed() >= m_pageTimeout) {
-            error = KitMessage("vgProcessPage");
-            return false;
+    bool timedOut = false;
+    {
+        QMutexLocker locker(&m_pageDoneMutex);
+        while (!m_pageDone && !m_stopRequested && !timedOut) {
+            timedOut = waited.elapsed() >= m_pageTimeout;
+            if (!timedOut)
+                m_pageDoneWake.wait(&m_pageDoneMutex, kPollMs);
         }
-        msleep(kPollMs);
+    }
+    if (timedOut) {
+        error = KitMessage("vgProcessPage");
+        return false;
     }
     if (m_error)
         return false;
@@ -672,10 +700,17 @@ void VadThread::SetError(int window, const char *text)
         }
     }
     m_error = true;
-    m_pageDone = true;
+    MarkPageDone();
     if (m_busy)
         m_errorReported = true;
     emit SetErrorString(message, window);
+}
+
+void VadThread::MarkPageDone()
+{
+    QMutexLocker locker(&m_pageDoneMutex);
+    m_pageDone = true;
+    m_pageDoneWake.wakeAll();
 }
 
 void VadThread::SetProgress(int window, int percent)
@@ -697,7 +732,7 @@ void VadThread::OnKitState(VAD_HANDLE inst, int, void *, int state)
 {
     if (state != VAD_STATE_PAGE_DONE)
         return;
-    WithThread(inst, [](VadThread *thread) { thread->m_pageDone = true; });
+    WithThread(inst, [](VadThread *thread) { thread->MarkPageDone(); });
 }
 
 void VadThread::OnKitError(VAD_HANDLE inst, int window, void *, int, int, int, int, const char *text)
@@ -732,12 +767,13 @@ void VadThread::CloseFile()
     m_stopRequested = true;
     ReleaseKit();
     Unregister(this);
-    m_pageDone = true;
+    MarkPageDone();
     while (m_busy)
         msleep(kPollMs);
     while (isRunning())
         msleep(kPollMs);
     ++m_generation;
+    ++m_jobSerial;
     delete m_qpf.exchange(nullptr);
     if (m_pageInfos) {
         for (auto it = m_pageInfos->begin(); it != m_pageInfos->end(); ++it)

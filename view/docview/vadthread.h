@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -52,7 +53,7 @@ public:
     void SetHeightOffset(int offset) { m_heightOffset = offset; }
     void SetSimpleMode(bool simple) { m_simpleMode = simple; }
     void SetPrintModeQPF(bool printMode) { m_printModeQPF = printMode; }
-    void DoneLoad() { m_pageDone = true; }
+    void DoneLoad() { MarkPageDone(); }
     void Retranslate() {}
     // The longest wait for the kit to finish a page, in milliseconds; the page step then fails.
     void SetPageTimeout(int milliseconds) { m_pageTimeout = milliseconds; }
@@ -72,6 +73,7 @@ public:
                         QString &error);
     bool SetLayerVisibility(int page, int layer, bool visible, int window);
     void SetError(int window, const char *text);
+    void MarkPageDone();
     void SetProgress(int window, int percent);
 
     // Output windows, painting and tiles.
@@ -262,6 +264,9 @@ private:
     QList<QSize> m_pageSizesQPF;
     QColor m_background;
     std::atomic<bool> m_pageDone{false};
+    // Wakes the page wait at once when the kit ends a page, instead of at its next poll.
+    QMutex m_pageDoneMutex;
+    QWaitCondition m_pageDoneWake;
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_reportOnFinish{true};
     bool m_postScript = false;
@@ -276,6 +281,15 @@ private:
     std::atomic<bool> m_errorReported{false};
     // Moves on with every closed or newly started document; hand-overs of an older one are dropped.
     std::atomic<int> m_generation{0};
+    // Move on with every job started or file closed, and with every synchronous load: the kit then
+    // places its pages from another page, so the report of an earlier job that has not reached the
+    // owner yet no longer holds. A document that opened stays open through a synchronous load, so
+    // only page reports go stale by those.
+    std::atomic<int> m_jobSerial{0};
+    std::atomic<int> m_syncLoads{0};
+    // Both counts as the job the worker runs started.
+    int m_runningSerial = 0;
+    int m_runningSyncLoads = 0;
     // Copies of the paint tags, read by the kit's threads until the document is closed.
     std::set<std::string> m_tags;
     QMutex m_tagMutex; // guards m_tags

@@ -138,6 +138,7 @@ private slots:
     void cleanup();
     void selectionStartsAndEndsWithPresses();
     void selectionOnAnotherPageLoadsItFirst();
+    void dragBeforeTheSelectedPageIsReportedStaysOnIt();
     void middleButtonPans_data();
     void middleButtonPans();
     void releaseWithoutToolClearsTheSelection();
@@ -212,6 +213,30 @@ void TestDocViewBaseTools::selectionOnAnotherPageLoadsItFirst()
     QCOMPARE(fixture.view->SelectedText().trimmed(), QStringLiteral("gamma"));
     // The visible pages are loaded again once the selection ends.
     QVERIFY(QTest::qWaitFor([&] { return pages.count() > loads; }, kWait));
+}
+
+void TestDocViewBaseTools::dragBeforeTheSelectedPageIsReportedStaysOnIt()
+{
+    Fixture fixture(QSize(640, 900));
+    QVERIFY(fixture.Open(m_words));
+    fixture.view->ZoomSpecial(0.4, false, false);
+    QVERIFY(QTest::qWaitFor([&] { return fixture.view->CurrentPages().contains(2); }, kWait));
+    QCOMPARE(fixture.view->LoadedPage(), 1);
+    fixture.view->SelectText(true);
+    const QPoint start = fixture.Device(2, 15, 297 - 30);
+    const QPoint end = fixture.Device(2, 60, 297 - 42);
+    SendMouse(fixture.view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(fixture.view->IsTextSelectionActive());
+    // The kit has placed page 2 first, but the view has not heard of it: a drag now must not reach
+    // the page the old placement would put under the mouse.
+    QVERIFY(fixture.view->GetVadThread()->wait(kWait));
+    QCOMPARE(fixture.view->LoadedPage(), 1);
+    SendMouse(fixture.view, QEvent::MouseMove, end, Qt::NoButton, Qt::NoButton);
+    QVERIFY(QTest::qWaitFor([&] { return fixture.view->LoadedPage() == 2; }, kWait));
+    SendMouse(fixture.view, QEvent::MouseMove, end, Qt::NoButton, Qt::NoButton);
+    SendMouse(fixture.view, QEvent::MouseButtonPress, end, Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(!fixture.view->IsTextSelectionActive());
+    QCOMPARE(fixture.view->SelectedText().trimmed(), QStringLiteral("gamma"));
 }
 
 void TestDocViewBaseTools::middleButtonPans_data()

@@ -41,6 +41,9 @@ private slots:
     void kitTextsReachGermanUsers();
     void secondLoadStopsTheFirst();
     void closeFileDuringAPageJob();
+    void reportOvertakenByANewerLoadIsDropped_data();
+    void reportOvertakenByANewerLoadIsDropped();
+    void openedDocumentIsReportedDespiteASynchronousLoad();
     void stopDuringProcessingReportsNothing();
     void pageThatNeverFinishesTimesOut();
     void lookAheadEndsOnTheStartPage();
@@ -290,6 +293,60 @@ void TestVadThread::closeFileDuringAPageJob()
     QCOMPARE(v.pageLoaded.count(), 0);
     QCOMPARE(v.failed.count(), 0);
     QVERIFY(v.pages.isEmpty());
+}
+
+void TestVadThread::reportOvertakenByANewerLoadIsDropped_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QList<int>>("reported");
+    QTest::newRow("page job") << QStringLiteral("async") << QList<int>{3};
+    QTest::newRow("synchronous load") << QStringLiteral("sync") << QList<int>{};
+    QTest::newRow("closed file") << QStringLiteral("close") << QList<int>{};
+}
+
+void TestVadThread::reportOvertakenByANewerLoadIsDropped()
+{
+    QFETCH(QString, next);
+    QFETCH(QList<int>, reported);
+    const QString pdf = DocTest::WritePdf(m_folder.filePath(QStringLiteral("overtaken.pdf")),
+                                          {QSizeF(210, 297), QSizeF(210, 297), QSizeF(210, 297)});
+    Viewer v;
+    v.thread.LoadFileAsync(pdf, kWindow, 1);
+    QVERIFY(DocTest::WaitForCount(v.loaded, 1));
+    v.thread.LoadPageAsync(2, kWindow, 0);
+    // The job ends while the owner's loop does not run, so its report is still on the way when the
+    // next load makes the kit place its pages from another page.
+    QVERIFY(v.thread.wait(kWait));
+    if (next == QLatin1String("async")) {
+        v.thread.LoadPageAsync(3, kWindow, 0);
+        QVERIFY(DocTest::WaitForCount(v.pageLoaded, 1));
+    } else if (next == QLatin1String("sync")) {
+        QString error;
+        QVERIFY(v.thread.LoadPageSync(3, kWindow, error, 0));
+        QVERIFY(error.isEmpty());
+    } else {
+        v.thread.CloseFile();
+    }
+    Settle();
+    QList<int> pages;
+    for (const QList<QVariant> &arguments : qAsConst(v.pageLoaded))
+        pages.append(arguments.at(0).toInt());
+    QCOMPARE(pages, reported);
+    QCOMPARE(v.failed.count(), 0);
+}
+
+void TestVadThread::openedDocumentIsReportedDespiteASynchronousLoad()
+{
+    const QString pdf = DocTest::WritePdf(m_folder.filePath(QStringLiteral("opened.pdf")),
+                                          {QSizeF(210, 297), QSizeF(210, 297)});
+    Viewer v;
+    v.thread.LoadFileAsync(pdf, kWindow, 1);
+    QVERIFY(v.thread.wait(kWait));
+    QString error;
+    QVERIFY(v.thread.LoadPageSync(2, kWindow, error, 0));
+    QVERIFY(DocTest::WaitForCount(v.loaded, 1));
+    QCOMPARE(v.loaded.at(0).at(0).toString(), pdf);
+    QCOMPARE(v.failed.count(), 0);
 }
 
 void TestVadThread::stopDuringProcessingReportsNothing()
