@@ -165,16 +165,26 @@ QString sideName(const char *family, const PinColumns &columns)
 bool DBManager::LoadPinsData(PinsFileMap &pins)
 {
     ProjectDbReader reader(QSqlDatabase::database());
+    QString error;
+    if (!ReadPins(reader, pins, error)) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("PINS"), error));
+        return false;
+    }
+    return true;
+}
+
+bool DBManager::ReadPins(ProjectDbReader &reader, PinsFileMap &pins, QString &error)
+{
     const QStringList padded{"file_name", "editor", "objector", "argument", "topic", "comment", "preparer"};
     if (!reader.Execute(ProjectDbReader::Select(
             QStringLiteral("PINS"),
             {"file_name", "file_page", "pointX", "pointY", "editor", "objector", "argument", "topic", "tooltip",
              "comment", "can_show", "can_edit", "id_int", "source_tableid", "preparer", "PolygonData", "MultiPinData"},
             padded))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("PINS"), reader.LastError()));
+        error = reader.LastError();
         return false;
     }
-    // Pins of one file and page come in runs; the lists of the last ones are kept at hand.
+    // Pins of one file come in runs; the pages of the last file are kept at hand.
     QString lastFile;
     PinsMap *filePages = nullptr;
     while (reader.Next()) {
@@ -209,11 +219,8 @@ bool DBManager::LoadPinsData(PinsFileMap &pins)
         }
         (*filePages)[page] << pin;
     }
-    if (!reader.LastError().isEmpty()) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("PINS"), reader.LastError()));
-        return false;
-    }
-    return true;
+    error = reader.LastError();
+    return error.isEmpty();
 }
 
 bool DBManager::SavePins(const PinsFileMap *pins, const QMap<QString, NodeFileInfo> *files)

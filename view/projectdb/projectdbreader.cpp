@@ -10,6 +10,11 @@ ProjectDbReader::ProjectDbReader(const QSqlDatabase &database)
 {
 }
 
+ProjectDbReader::ProjectDbReader(unsigned int databaseHandle)
+    : Fb::Reader(databaseHandle)
+{
+}
+
 unsigned int ProjectDbReader::DriverHandle(const QSqlDatabase &database)
 {
     if (!database.isOpen() || !database.driver())

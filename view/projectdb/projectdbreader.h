@@ -12,6 +12,7 @@ class NOLU_VIEW_EXPORT ProjectDbReader : public Fb::Reader
 {
 public:
     explicit ProjectDbReader(const QSqlDatabase &database);
+    explicit ProjectDbReader(unsigned int databaseHandle);
 
     // The text of a column without the white space around it, as the loads keep texts.
     QString Trimmed(int column) const { return Text(column).trimmed(); }
