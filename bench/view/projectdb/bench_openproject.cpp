@@ -2,7 +2,8 @@
 // once per run. Peak memory is the process's high-water mark after the measured opens or saves;
 // "peak_mb" is the high-water mark of the measured runs alone, above what they start from.
 // The peer is a raw fetch of the rows the open reads, through the engine's client interface in one
-// read-only transaction, values left in the row buffer; "vs_raw_fetch" is the open's time over it.
+// read-only transaction, values left in the row buffer; "vs_raw_fetch" is the open's time over a raw
+// fetch made right before each open, so that both meet the same load of the machine.
 #include "benchmemory.h"
 #include "dbmanager.h"
 #include "dbmanagerthread.h"
@@ -24,8 +25,6 @@
 #include <QTreeWidgetItem>
 
 #include <sys/resource.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -175,28 +174,6 @@ bool attach(const QString &path, Fb::Attachment &attachment)
         Fb::DatabaseLocation{QString(), path, QStringLiteral("SYSDBA"), QString(), QStringLiteral("UNICODE_FSS")});
 }
 
-// The median of three raw fetches of the current project, measured once per run.
-double rawFetchReferenceMs()
-{
-    static const double reference = [] {
-        Fb::Attachment attachment;
-        QString error;
-        if (!attach(project(79, 1), attachment))
-            return 0.0;
-        double times[3];
-        for (double &time : times) {
-            QElapsedTimer timer;
-            timer.start();
-            if (rawFetch(attachment, error) < 0)
-                return 0.0;
-            time = double(timer.nsecsElapsed()) / 1e6;
-        }
-        std::sort(std::begin(times), std::end(times));
-        return times[1];
-    }();
-    return reference;
-}
-
 void BM_RawFetch(benchmark::State &state)
 {
     const QString path = project(79, 1);
@@ -227,21 +204,39 @@ void BM_OpenProject(benchmark::State &state)
         state.SkipWithError("cannot generate the project");
         return;
     }
-    const double reference = rawFetchReferenceMs();
     QString error;
     DBManager manager(nullptr, nullptr, &error);
     bool loaded = false;
     const double baseline = BenchMemory::ResetPeakMemory();
+    double openMs = 0;
+    double fetchMs = 0;
     QElapsedTimer timer;
-    timer.start();
     for (auto _ : state) {
+        state.PauseTiming();
+        {
+            // Attached only for the fetch, so that the open does not find the engine's cache warm.
+            Fb::Attachment peer;
+            QString fetchError;
+            if (!attach(project(79, 1), peer)) {
+                state.SkipWithError("cannot attach to the generated project");
+                return;
+            }
+            timer.start();
+            if (rawFetch(peer, fetchError) < 0) {
+                state.SkipWithError(fetchError.toUtf8().constData());
+                return;
+            }
+            fetchMs += double(timer.nsecsElapsed()) / 1e6;
+        }
+        state.ResumeTiming();
+        timer.start();
         ProjectInfo info;
         // An outdated project is updated on a temporary copy, as the viewer does.
         loaded = manager.OpenProject(eumSilent, info, path, QStringLiteral("Bench"), false, outdated, nullptr, false,
                                      nullptr);
         benchmark::DoNotOptimize(info);
+        openMs += double(timer.nsecsElapsed()) / 1e6;
     }
-    const double openMs = double(timer.nsecsElapsed()) / 1e6 / double(state.iterations());
     const double peak = BenchMemory::PeakMemoryMiB() - baseline;
     if (!loaded) {
         state.SkipWithError(error.toUtf8().constData());
@@ -259,8 +254,8 @@ void BM_OpenProject(benchmark::State &state)
     state.counters["files"] = total.files->size();
     state.counters["pins"] = pins;
     state.counters["peak_mb"] = peak;
-    if (reference > 0)
-        state.counters["vs_raw_fetch"] = openMs / reference;
+    state.counters["raw_fetch_ms"] = fetchMs / double(state.iterations());
+    state.counters["vs_raw_fetch"] = openMs / fetchMs;
     peakMemory(state);
 }
 BENCHMARK(BM_OpenProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
