@@ -216,37 +216,7 @@ bool DBManager::LoadFilesData(QMap<int, QString> &fileNames)
     if (!LoadGeoData(geoById, geoByUuid))
         return false;
 
-    if (!reader.Execute(ProjectDbReader::Select(
-            QStringLiteral("NODE_FILE"),
-            {"ID",
-             "name",
-             "file_type",
-             "zone_resolution",
-             "zone_angle",
-             "zone_encrypt",
-             "zone_crop",
-             "zone_convert",
-             "zone_convert_plt_test",
-             "zone_convert_dpi",
-             "zone_convert_sharp",
-             "zone_convert_gamma",
-             "zone_convert_truecolor",
-             "zone_convert_out_format",
-             "zone_convert_out_qfactor",
-             "zone_convert_start_page",
-             "zone_convert_end_page",
-             "zone_difference",
-             "zone_mast_length",
-             "zone_mast_height",
-             "zone_file_compression",
-             "regexp_area",
-             "file_time",
-             "freeze_area",
-             "IsOn",
-             "qUuid",
-             "IsValid",
-             "CoverSheets"},
-            {"name", "regexp_area", "freeze_area", "qUuid"}))) {
+    if (!reader.Execute(ProjectDbReader::SelectAll(QStringLiteral("NODE_FILE")))) {
         ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FILE"), reader.LastError()));
         return false;
     }
@@ -452,14 +422,7 @@ bool DBManager::SaveNodeFiles(const QMap<QString, NodeFileInfo> *files, const QS
 bool DBManager::LoadFramesData(const QMap<int, QString> &fileNames)
 {
     ProjectDbReader reader(QSqlDatabase::database());
-    if (!reader.Execute(ProjectDbReader::Select(
-            QStringLiteral("NODE_FRAME"),
-            {"ID",          "frame_nr",         "zone_height",        "zone_width",      "zone_h_type",
-             "zone_w_type", "horz_depend",      "vert_depend",        "horz_fixated",    "vert_fixated",
-             "fix_left",    "fix_top",          "zone_open_type",     "zone_jump",       "zone_open_factor",
-             "zone_open_left", "zone_open_top", "zone_open_right",    "zone_open_bottom", "zone_start_page",
-             "environment_factor", "file_ID",   "ObjectZoomType",     "ZoomObject"},
-            {"zone_jump"}))) {
+    if (!reader.Execute(ProjectDbReader::SelectAll(QStringLiteral("NODE_FRAME")))) {
         ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FRAME"), reader.LastError()));
         return false;
     }
@@ -593,14 +556,7 @@ bool DBManager::SaveNodeFrames(const TotalInfo &total)
 bool DBManager::LoadNodesData(const QMap<int, QMap<int, int>> &permissions)
 {
     ProjectDbReader reader(QSqlDatabase::database());
-    if (!reader.Execute(ProjectDbReader::Select(
-            QStringLiteral("NODE"),
-            {"ID",        "ParentID",  "description",   "node_type",     "part_type",         "template_type",
-             "extern",    "frame_zone_1", "frame_zone_2", "frame_zone_3", "frame_zone_4",     "user1",
-             "user2",     "deleted",   "list_order",    "new",           "expanded1",         "expanded2",
-             "new_for_users", "has_new_for_users", "Template", "qUuid",  "BIMViewer",         "BIMModel"},
-            {"description", "user1", "user2", "new_for_users", "has_new_for_users", "Template", "qUuid", "BIMViewer",
-             "BIMModel"}))) {
+    if (!reader.Execute(ProjectDbReader::SelectAll(QStringLiteral("NODE")))) {
         ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE"), reader.LastError()));
         return false;
     }

@@ -1,5 +1,7 @@
 #include "projectdbreader.h"
 
+#include "projectdbschema.h"
+
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -40,4 +42,18 @@ QString ProjectDbReader::Select(const QString &table, const QStringList &columns
     if (!rest.isEmpty())
         statement += QLatin1Char(' ') + rest;
     return statement;
+}
+
+QString ProjectDbReader::SelectAll(const QString &table, const QString &rest)
+{
+    QStringList columns;
+    QStringList padded;
+    if (const ProjectDbSchema::Table *schema = ProjectDbSchema::FindTable(table)) {
+        for (const ProjectDbSchema::Column &column : schema->columns) {
+            columns << column.name;
+            if (column.definition.startsWith(QLatin1String("CHAR(")))
+                padded << column.name;
+        }
+    }
+    return Select(table, columns, padded, rest);
 }

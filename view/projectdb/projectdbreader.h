@@ -24,6 +24,9 @@ public:
     static QString Select(const QString &table, const QStringList &columns, const QStringList &padded,
                           const QString &rest = QString());
 
+    // A SELECT of every column of a fixed table in the schema's order, its CHAR columns trimmed.
+    static QString SelectAll(const QString &table, const QString &rest = QString());
+
     // The engine's handle of the driver's attachment; 0 for a connection that is not open.
     static unsigned int DriverHandle(const QSqlDatabase &database);
 };
