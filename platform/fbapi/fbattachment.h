@@ -35,6 +35,8 @@ public:
     // Removes the attached database, its file included; the attachment ends either way it goes.
     bool Drop();
     bool IsConnected() const { return m_handle != 0; }
+    // The engine's handle of the attachment, for a Reader over it; 0 when not connected.
+    unsigned int Handle() const { return m_handle; }
 
     bool PageSize(int &pageSize);
 

@@ -39,6 +39,7 @@ class ItemInfo;
 class NodeInfo;
 class ParticipantInfo;
 class PinColumns;
+class ProjectDbReader;
 class ProjectFileWrite;
 class ProjectState;
 class QDateTime;
@@ -204,6 +205,8 @@ public:
     // False, with a message, when two tables' sheets would share one data table name or a name is too long.
     bool CheckDataTableNames(const QMap<int, TableInfo *> &tables);
     bool LoadPinsData(PinsFileMap &pins);
+    // Reads every pin of the reader's database; false with the reason when a row cannot be read.
+    static bool ReadPins(ProjectDbReader &reader, PinsFileMap &pins, QString &error);
     bool LoadPins(const QString &path, PinsFileMap &pins);
     bool LoadTablesPins(const QString &path, PinsFileMap *pins, QMap<int, TableInfo *> *tables);
     bool LoadDBEPins(const QString &path);

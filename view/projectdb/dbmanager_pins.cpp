@@ -1,6 +1,7 @@
 #include "dbmanager.h"
 
 #include "pincolumns.h"
+#include "projectdbreader.h"
 #include "projectdbschema.h"
 #include "tableinfo.h"
 
@@ -163,40 +164,63 @@ QString sideName(const char *family, const PinColumns &columns)
 
 bool DBManager::LoadPinsData(PinsFileMap &pins)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from PINS"))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("PINS"), query));
+    ProjectDbReader reader(QSqlDatabase::database());
+    QString error;
+    if (!ReadPins(reader, pins, error)) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("PINS"), error));
         return false;
     }
-    while (query.next()) {
+    return true;
+}
+
+bool DBManager::ReadPins(ProjectDbReader &reader, PinsFileMap &pins, QString &error)
+{
+    const QStringList padded{"file_name", "editor", "objector", "argument", "topic", "comment", "preparer"};
+    if (!reader.Execute(ProjectDbReader::Select(
+            QStringLiteral("PINS"),
+            {"file_name", "file_page", "pointX", "pointY", "editor", "objector", "argument", "topic", "tooltip",
+             "comment", "can_show", "can_edit", "id_int", "source_tableid", "preparer", "PolygonData", "MultiPinData"},
+            padded))) {
+        error = reader.LastError();
+        return false;
+    }
+    // Pins of one file come in runs; the pages of the last file are kept at hand.
+    QString lastFile;
+    PinsMap *filePages = nullptr;
+    while (reader.Next()) {
         PinObject pin;
-        const QString file = query.value(1).toString().trimmed();
-        const int page = query.value(2).toInt();
-        pin.position = PointF(query.value(3).toDouble(), query.value(4).toDouble());
-        pin.editor = query.value(5).toString().trimmed();
+        const QString file = reader.Trimmed(0);
+        const int page = reader.Int(1);
+        pin.position = PointF(reader.Double(2), reader.Double(3));
+        pin.editor = reader.Trimmed(4);
         pin.objections.clear();
         PinObjection first;
-        first.strObjector = query.value(6).toString().trimmed();
-        first.strArgument = query.value(7).toString().trimmed();
-        first.strTopic = query.value(8).toString().trimmed();
-        first.strTooltip = query.value(9).toString().trimmed();
-        splitComment(query.value(10).toString().trimmed(), first);
+        first.strObjector = reader.Trimmed(5);
+        first.strArgument = reader.Trimmed(6);
+        first.strTopic = reader.Trimmed(7);
+        // A text blob reads as bytes that become text as the driver's value did.
+        first.strTooltip = reader.IsNull(8) ? QString() : QVariant(reader.Bytes(8)).toString().trimmed();
+        splitComment(reader.Trimmed(9), first);
         pin.objections << first;
-        pin.canShow = query.value(11).toInt() != 0;
-        pin.canEdit = query.value(12).toInt() != 0;
-        pin.id = query.value(13).toInt();
-        pin.sourceTableId = query.value(14).toInt();
-        pin.preparer = query.value(15).toString().trimmed();
-        if (!query.isNull(16))
-            readPolygonData(query.value(16).toByteArray(), pin);
-        if ((pin.type != 1 || !pin.areaPoints.isEmpty()) && !query.isNull(17))
-            readMultiPinData(query.value(17).toByteArray(), pin.objections);
+        pin.canShow = reader.Flag(10);
+        pin.canEdit = reader.Flag(11);
+        pin.id = reader.Int(12);
+        pin.sourceTableId = reader.Int(13);
+        pin.preparer = reader.Trimmed(14);
+        if (!reader.IsNull(15))
+            readPolygonData(reader.Bytes(15), pin);
+        if ((pin.type != 1 || !pin.areaPoints.isEmpty()) && !reader.IsNull(16))
+            readMultiPinData(reader.Bytes(16), pin.objections);
         if (pin.IsPiece() && (pin.pieces.isEmpty() || pin.pieces.first().isEmpty()))
             pin.pieces = {pin.points};
-        pins[file][page] << pin;
+        if (!filePages || file != lastFile) {
+            filePages = &pins[file];
+            lastFile = file;
+        }
+        (*filePages)[page] << pin;
     }
-    return true;
+    error = reader.LastError();
+    return error.isEmpty();
 }
 
 bool DBManager::SavePins(const PinsFileMap *pins, const QMap<QString, NodeFileInfo> *files)

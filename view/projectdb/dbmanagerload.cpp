@@ -2,6 +2,7 @@
 
 #include "databaseiohandlermanager.h"
 #include "nodeinfo.h"
+#include "pinsloadtask.h"
 #include "projectfilewrite.h"
 #include "timelogger.h"
 
@@ -251,7 +252,9 @@ bool DBManager::LoadDataBase(const QString &title, EUpdateMode mode, ProjectInfo
 bool DBManager::LoadTables(ProjectInfo &info)
 {
     // The tables are read in a fixed order: later tables refer to what earlier ones loaded. Each
-    // table's loader takes its place in this sequence; the milestones stay where they are.
+    // table's loader takes its place in this sequence; the milestones stay where they are. The
+    // pins refer to nothing else and come meanwhile on an attachment of their own.
+    PinsLoadTask pinsTask(QSqlDatabase::database().databaseName());
     if (!LoadProcessStates(info.states) || !LoadUsers(&userMap, true) || !LoadFavorites())
         return false;
     if (!LoadGeoImport())
@@ -310,8 +313,18 @@ bool DBManager::LoadTables(ProjectInfo &info)
         return false;
     AddReport("DBNodesData");
     SetProgress(70);
-    if (!LoadPinsData(pinMap))
+    QString pinsError;
+    switch (pinsTask.Take(pinMap, pinsError)) {
+    case PinsLoadTask::Loaded:
+        break;
+    case PinsLoadTask::NotAttached:
+        if (!LoadPinsData(pinMap))
+            return false;
+        break;
+    case PinsLoadTask::Failed:
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("PINS"), pinsError));
         return false;
+    }
     SetProgress(75);
     if (!LoadScaleData() || !LoadRoadData())
         return false;

@@ -294,6 +294,11 @@ QString DBManagerThread::LoadMessage(const QString &table, const QSqlQuery &quer
     return tableMessage(LoadText, table, query.lastError().driverText(), query.lastError().databaseText());
 }
 
+QString DBManagerThread::LoadMessage(const QString &table, const QString &databaseText)
+{
+    return tableMessage(LoadText, table, QString(), databaseText);
+}
+
 QString DBManagerThread::FillMessage(const QString &table, const QSqlQuery &query)
 {
     return tableMessage(FillText, table, query.lastError().driverText(), query.lastError().databaseText());

@@ -110,6 +110,7 @@ public:
                            const QList<QVariantList> &values, QString &error);
 
     static QString LoadMessage(const QString &table, const QSqlQuery &query);
+    static QString LoadMessage(const QString &table, const QString &databaseText);
     static QString FillMessage(const QString &table, const QSqlQuery &query);
     static QString CreateMessage(const QString &table, const QString &driverText, const QString &databaseText);
 

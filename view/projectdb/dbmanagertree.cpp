@@ -5,6 +5,7 @@
 #include "linktargetprefixes.h"
 #include "nodeinfo.h"
 #include "participantinfo.h"
+#include "projectdbreader.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -198,69 +199,68 @@ bool DBManager::LoadKeywords()
 
 bool DBManager::LoadFilesData(QMap<int, QString> &fileNames)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from KEYWORD_ZUORD order by Keyword_Zuord_ID"))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("KEYWORD_ZUORD"), query));
-        return false;
-    }
+    ProjectDbReader reader(QSqlDatabase::database());
     // Rows come in the order they were written, which is the order of each file's list.
     QHash<int, QList<int>> keywords;
-    while (query.next())
-        keywords[query.value(1).toInt()].append(query.value(2).toInt());
-    query.clear();
+    if (reader.Execute(QStringLiteral("select File_ID, Keyword_Nr from KEYWORD_ZUORD order by Keyword_Zuord_ID"))) {
+        while (reader.Next())
+            keywords[reader.Int(0)].append(reader.Int(1));
+    }
+    if (!reader.LastError().isEmpty()) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("KEYWORD_ZUORD"), reader.LastError()));
+        return false;
+    }
 
     QMap<int, GeoData> geoById;
     QMap<QUuid, GeoData> geoByUuid;
     if (!LoadGeoData(geoById, geoByUuid))
         return false;
 
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from NODE_FILE"))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FILE"), query));
+    if (!reader.Execute(ProjectDbReader::SelectAll(QStringLiteral("NODE_FILE")))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FILE"), reader.LastError()));
         return false;
     }
     QList<QPair<QString, QStringList>> dependents;
-    while (query.next()) {
+    while (reader.Next()) {
         NodeFileInfo file(Qt::Uninitialized);
-        file.ID = query.value(0).toInt();
-        file.FilePath = text(query, 1);
-        if (!query.isNull(3)) {
-            file.Resolution = query.value(3).toDouble();
+        file.ID = reader.Int(0);
+        file.FilePath = reader.Trimmed(1);
+        if (!reader.IsNull(3)) {
+            file.Resolution = reader.Double(3);
             file.HasResolution = true;
         }
-        file.Angle = query.value(4).toInt();
-        file.Encrypt = query.value(5).toInt() != 0;
-        file.Crop = query.value(6).toInt() != 0;
-        file.Convert = query.value(7).toInt() != 0;
-        if (!query.isNull(8))
-            file.ConvertTest = query.value(8).toInt();
-        if (file.Convert && !query.isNull(9))
-            file.DPI = query.value(9).toInt();
-        file.Sharp = query.value(10).toInt();
-        file.Gamma = query.value(11).toDouble();
-        file.Color = query.value(12).toInt();
-        file.Format = query.value(13).toInt();
-        file.Factor = query.value(14).toInt();
-        if (!query.isNull(15) && !query.isNull(16)) {
+        file.Angle = reader.Int(4);
+        file.Encrypt = reader.Flag(5);
+        file.Crop = reader.Flag(6);
+        file.Convert = reader.Flag(7);
+        if (!reader.IsNull(8))
+            file.ConvertTest = reader.Int(8);
+        if (file.Convert && !reader.IsNull(9))
+            file.DPI = reader.Int(9);
+        file.Sharp = reader.Int(10);
+        file.Gamma = reader.Double(11);
+        file.Color = reader.Int(12);
+        file.Format = reader.Int(13);
+        file.Factor = reader.Int(14);
+        if (!reader.IsNull(15) && !reader.IsNull(16)) {
             file.AllPages = false;
-            file.ConvertStartPage = query.value(15).toInt();
-            file.ConvertEndPage = query.value(16).toInt();
+            file.ConvertStartPage = reader.Int(15);
+            file.ConvertEndPage = reader.Int(16);
         }
-        file.PageDifference = query.value(17).toInt();
-        file.ScaleLength = query.value(18).toInt();
-        file.ScaleHeight = query.value(19).toInt();
-        if (!query.isNull(20))
-            file.Compression = query.value(20).toInt();
+        file.PageDifference = reader.Int(17);
+        file.ScaleLength = reader.Int(18);
+        file.ScaleHeight = reader.Int(19);
+        if (!reader.IsNull(20))
+            file.Compression = reader.Int(20);
         file.Compression = qBound(-1, file.Compression, 100);
-        file.PointsArea = text(query, 21);
-        file.Time = unsigned(query.value(22).toLongLong());
-        file.FreezeArea = text(query, 23);
-        file.IsGeoOn = query.value(24).toInt() != 0;
-        file.qUuid = QUuid(text(query, 25));
-        file.IsValid = query.value(26).toInt() != 0;
-        if (!query.isNull(27))
-            file.CoverSheets = query.value(27).toInt();
+        file.PointsArea = reader.Trimmed(21);
+        file.Time = unsigned(reader.Integer(22));
+        file.FreezeArea = reader.Trimmed(23);
+        file.IsGeoOn = reader.Flag(24);
+        file.qUuid = QUuid(reader.Trimmed(25));
+        file.IsValid = reader.Flag(26);
+        if (!reader.IsNull(27))
+            file.CoverSheets = reader.Int(27);
         file.Keywords.append(keywords.value(file.ID));
         if (geoByUuid.contains(file.qUuid))
             file.Geo = geoByUuid.value(file.qUuid);
@@ -276,6 +276,10 @@ bool DBManager::LoadFilesData(QMap<int, QString> &fileNames)
         fileNames[file.ID] = key;
         if (!file.Geo.GeoDepends.isEmpty())
             dependents.append({key, file.Geo.GeoDepends});
+    }
+    if (!reader.LastError().isEmpty()) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FILE"), reader.LastError()));
+        return false;
     }
     for (const auto &entry : qAsConst(dependents)) {
         for (const QString &name : entry.second) {
@@ -417,51 +421,54 @@ bool DBManager::SaveNodeFiles(const QMap<QString, NodeFileInfo> *files, const QS
 
 bool DBManager::LoadFramesData(const QMap<int, QString> &fileNames)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from NODE_FRAME"))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FRAME"), query));
+    ProjectDbReader reader(QSqlDatabase::database());
+    if (!reader.Execute(ProjectDbReader::SelectAll(QStringLiteral("NODE_FRAME")))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FRAME"), reader.LastError()));
         return false;
     }
-    while (query.next()) {
+    while (reader.Next()) {
         NodeFrameInfo frame;
-        frame.FrameNumber = query.value(1).toInt();
+        frame.FrameNumber = reader.Int(1);
         int *const optional[] = {&frame.ZoneHeight,       &frame.ZoneWidth,          &frame.ZoneHeightType,
                                  &frame.ZoneWidthType,    &frame.ZoneHorizDepend,    &frame.ZoneVerticalDepend,
                                  &frame.HorizontalFixated, &frame.VerticalFixated};
         for (int index = 0; index < 8; ++index) {
-            if (!query.isNull(2 + index))
-                *optional[index] = query.value(2 + index).toInt();
+            if (!reader.IsNull(2 + index))
+                *optional[index] = reader.Int(2 + index);
         }
-        frame.LeftFix = query.value(10).toDouble();
-        frame.TopFix = query.value(11).toDouble();
-        frame.StartPosition = query.value(12).toInt();
-        frame.ZoneJump = text(query, 13);
-        frame.ZoneOpenFactor = query.value(14).toDouble();
-        frame.ZoneOpenLeft = query.value(15).toDouble();
-        frame.ZoneOpenTop = query.value(16).toDouble();
-        frame.ZoneOpenRight = query.value(17).toDouble();
-        frame.ZoneOpenBottom = query.value(18).toDouble();
-        frame.ZoneStartPage = query.value(19).toInt();
-        if (!query.isNull(20)) {
-            frame.PeripheralFactor = query.value(20).toDouble();
+        frame.LeftFix = reader.Double(10);
+        frame.TopFix = reader.Double(11);
+        frame.StartPosition = reader.Int(12);
+        frame.ZoneJump = reader.Trimmed(13);
+        frame.ZoneOpenFactor = reader.Double(14);
+        frame.ZoneOpenLeft = reader.Double(15);
+        frame.ZoneOpenTop = reader.Double(16);
+        frame.ZoneOpenRight = reader.Double(17);
+        frame.ZoneOpenBottom = reader.Double(18);
+        frame.ZoneStartPage = reader.Int(19);
+        if (!reader.IsNull(20)) {
+            frame.PeripheralFactor = reader.Double(20);
             frame.HasPeripheralFactor = true;
         }
-        if (!query.isNull(21)) {
-            const auto name = fileNames.constFind(query.value(21).toInt());
+        if (!reader.IsNull(21)) {
+            const auto name = fileNames.constFind(reader.Int(21));
             if (name == fileNames.cend()) {
                 ReportError(errorTitle, tr("Invalid \"NODE_FRAME\" table - invalid FILE_ID"));
                 return false;
             }
             frame.FileName = name.value();
         }
-        if (!query.isNull(22) && !query.isNull(23)) {
-            frame.ObjectZoomType = query.value(22).toInt();
-            frame.ZoomObject = query.value(23).toDouble();
+        if (!reader.IsNull(22) && !reader.IsNull(23)) {
+            frame.ObjectZoomType = reader.Int(22);
+            frame.ZoomObject = reader.Double(23);
         } else {
             ConvertZoomType(frame);
         }
-        frameMap[query.value(0).toInt()] = frame;
+        frameMap[reader.Int(0)] = frame;
+    }
+    if (!reader.LastError().isEmpty()) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE_FRAME"), reader.LastError()));
+        return false;
     }
     return true;
 }
@@ -548,22 +555,21 @@ bool DBManager::SaveNodeFrames(const TotalInfo &total)
 
 bool DBManager::LoadNodesData(const QMap<int, QMap<int, int>> &permissions)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from NODE"))) {
-        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE"), query));
+    ProjectDbReader reader(QSqlDatabase::database());
+    if (!reader.Execute(ProjectDbReader::SelectAll(QStringLiteral("NODE")))) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE"), reader.LastError()));
         return false;
     }
     const QString fontNames[] = {QStringLiteral("Project Title"), QStringLiteral("Standard Node"),
                                  QStringLiteral("Standard Entry"), QStringLiteral("Standard Entry")};
     const ItemType types[] = {itProjectTitle, itNode, itEntry, itBIMEntry};
-    while (query.next()) {
+    while (reader.Next()) {
         auto node = std::make_unique<NodeInfo>(Qt::Uninitialized);
-        node->ID = query.value(0).toInt();
-        if (!query.isNull(1))
-            node->ParentID = query.value(1).toInt();
-        node->Description = TrimDescription(query.value(2).toString());
-        const int kind = query.value(3).toInt();
+        node->ID = reader.Int(0);
+        if (!reader.IsNull(1))
+            node->ParentID = reader.Int(1);
+        node->Description = TrimDescription(reader.Text(2));
+        const int kind = reader.Int(3);
         if (kind < 1 || kind > 4) {
             ReportError(errorTitle, tr("Cannot load %1 table.\nInvalid table - invalid value for %2")
                                         .arg(QStringLiteral("NODE"), QStringLiteral("'node_type'")));
@@ -573,27 +579,27 @@ bool DBManager::LoadNodesData(const QMap<int, QMap<int, int>> &permissions)
         if (font != projectFontTemplates.cend())
             node->FontInfo = font.value();
         node->SetNodeType(types[kind - 1]);
-        node->PartType = query.value(4).toInt();
-        node->TemplateType = query.value(5).toInt();
-        node->Extern = qint16(query.value(6).toInt());
-        node->FrameZone1 = query.value(7).toInt();
+        node->PartType = reader.Int(4);
+        node->TemplateType = reader.Int(5);
+        node->Extern = qint16(reader.Int(6));
+        node->FrameZone1 = reader.Int(7);
         int *const zones[] = {&node->FrameZone2, &node->FrameZone3, &node->FrameZone4};
         for (int index = 0; index < 3; ++index) {
-            if (!query.isNull(8 + index))
-                *zones[index] = query.value(8 + index).toInt();
+            if (!reader.IsNull(8 + index))
+                *zones[index] = reader.Int(8 + index);
         }
-        node->UserCreator = text(query, 11);
-        node->UserModifier = text(query, 12);
-        node->Order = query.value(14).toInt();
-        node->New = query.value(15).toInt() != 0;
-        node->Expanded1 = query.value(16).toInt() != 0;
-        node->Expanded2 = query.value(17).toInt() != 0;
-        ParseUserIDs(node->NewForUsers, text(query, 18));
-        ParseUserIDs(node->HasNewForUsers, text(query, 19));
-        const QString templateName = text(query, 20);
-        node->qUuid = fdvMode ? QUuid::createUuid() : QUuid(text(query, 21));
-        node->BIMViewer = text(query, 22);
-        node->BIMModel = text(query, 23);
+        node->UserCreator = reader.Trimmed(11);
+        node->UserModifier = reader.Trimmed(12);
+        node->Order = reader.Int(14);
+        node->New = reader.Flag(15);
+        node->Expanded1 = reader.Flag(16);
+        node->Expanded2 = reader.Flag(17);
+        ParseUserIDs(node->NewForUsers, reader.Trimmed(18));
+        ParseUserIDs(node->HasNewForUsers, reader.Trimmed(19));
+        const QString templateName = reader.Trimmed(20);
+        node->qUuid = fdvMode ? QUuid::createUuid() : QUuid(reader.Trimmed(21));
+        node->BIMViewer = reader.Trimmed(22);
+        node->BIMModel = reader.Trimmed(23);
 
         if (!node->IsValid()) {
             ReportError(errorTitle, tr("Cannot load %1 table.\nInvalid frame info for %2.")
@@ -621,6 +627,10 @@ bool DBManager::LoadNodesData(const QMap<int, QMap<int, int>> &permissions)
         if (!FillItemInfo(node.get(), permissions, false, projectFontTemplates.value(fontNames[2]), templateName))
             return false;
         storeItem(nodeMap, parentMap, std::move(node));
+    }
+    if (!reader.LastError().isEmpty()) {
+        ReportError(errorTitle, DBManagerThread::LoadMessage(QStringLiteral("NODE"), reader.LastError()));
+        return false;
     }
     return true;
 }

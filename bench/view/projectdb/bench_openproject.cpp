@@ -1,14 +1,22 @@
 // Opening and saving a large project: 20k nodes, 20k files and 100k pins. The file is generated
-// once per run. Peak memory is the process's high-water mark after the measured opens or saves.
+// once per run. Peak memory is the process's high-water mark after the measured opens or saves;
+// "peak_mb" is the high-water mark of the measured runs alone, above what they start from.
+// The peer is a raw fetch of the rows the open reads, through the engine's client interface in one
+// read-only transaction, values left in the row buffer; "vs_raw_fetch" is the open's time over a raw
+// fetch made right before each open, so that both meet the same load of the machine.
+#include "benchmemory.h"
 #include "dbmanager.h"
 #include "dbmanagerthread.h"
+#include "fbattachment.h"
 #include "fbengine.h"
+#include "fbreader.h"
 #include "pinobject.h"
 #include "totalinfo.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -127,6 +135,67 @@ void peakMemory(benchmark::State &state)
     state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
 }
 
+// The columns the open reads of its large tables, as they are stored.
+const char *const RawSelects[] = {
+    "select file_name, file_page, pointX, pointY, editor, objector, argument, topic, tooltip, comment, can_show, "
+    "can_edit, id_int, source_tableid, preparer, PolygonData, MultiPinData from PINS",
+    "select ID, ParentID, description, node_type, part_type, template_type, extern, frame_zone_1, frame_zone_2, "
+    "frame_zone_3, frame_zone_4, user1, user2, deleted, list_order, new, expanded1, expanded2, new_for_users, "
+    "has_new_for_users, Template, qUuid, BIMViewer, BIMModel from NODE",
+    "select * from NODE_FRAME",
+    "select * from NODE_FILE",
+    "select File_ID, Keyword_Nr from KEYWORD_ZUORD order by Keyword_Zuord_ID",
+};
+
+// Fetches every row of the open's large tables in the character set the project connection uses;
+// the number of rows, or -1 when a statement fails.
+int rawFetch(const Fb::Attachment &attachment, QString &error)
+{
+    Fb::Reader reader(attachment.Handle());
+    int rows = 0;
+    for (const char *select : RawSelects) {
+        if (!reader.Execute(QLatin1String(select))) {
+            error = reader.LastError();
+            return -1;
+        }
+        while (reader.Next())
+            ++rows;
+        if (!reader.LastError().isEmpty()) {
+            error = reader.LastError();
+            return -1;
+        }
+    }
+    return rows;
+}
+
+bool attach(const QString &path, Fb::Attachment &attachment)
+{
+    return attachment.Connect(
+        Fb::DatabaseLocation{QString(), path, QStringLiteral("SYSDBA"), QString(), QStringLiteral("UNICODE_FSS")});
+}
+
+void BM_RawFetch(benchmark::State &state)
+{
+    const QString path = project(79, 1);
+    Fb::Attachment attachment;
+    if (path.isEmpty() || !attach(path, attachment)) {
+        state.SkipWithError("cannot attach to the generated project");
+        return;
+    }
+    const double baseline = BenchMemory::ResetPeakMemory();
+    QString error;
+    int rows = 0;
+    for (auto _ : state)
+        rows = rawFetch(attachment, error);
+    if (rows < 0) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    state.counters["rows"] = rows;
+    state.counters["peak_mb"] = BenchMemory::PeakMemoryMiB() - baseline;
+}
+BENCHMARK(BM_RawFetch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_OpenProject(benchmark::State &state)
 {
     const bool outdated = state.range(0) != 0;
@@ -138,13 +207,37 @@ void BM_OpenProject(benchmark::State &state)
     QString error;
     DBManager manager(nullptr, nullptr, &error);
     bool loaded = false;
+    const double baseline = BenchMemory::ResetPeakMemory();
+    double openMs = 0;
+    double fetchMs = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
+        state.PauseTiming();
+        {
+            // Attached only for the fetch, so that the open does not find the engine's cache warm.
+            Fb::Attachment peer;
+            QString fetchError;
+            if (!attach(project(79, 1), peer)) {
+                state.SkipWithError("cannot attach to the generated project");
+                return;
+            }
+            timer.start();
+            if (rawFetch(peer, fetchError) < 0) {
+                state.SkipWithError(fetchError.toUtf8().constData());
+                return;
+            }
+            fetchMs += double(timer.nsecsElapsed()) / 1e6;
+        }
+        state.ResumeTiming();
+        timer.start();
         ProjectInfo info;
         // An outdated project is updated on a temporary copy, as the viewer does.
         loaded = manager.OpenProject(eumSilent, info, path, QStringLiteral("Bench"), false, outdated, nullptr, false,
                                      nullptr);
         benchmark::DoNotOptimize(info);
+        openMs += double(timer.nsecsElapsed()) / 1e6;
     }
+    const double peak = BenchMemory::PeakMemoryMiB() - baseline;
     if (!loaded) {
         state.SkipWithError(error.toUtf8().constData());
         return;
@@ -160,6 +253,9 @@ void BM_OpenProject(benchmark::State &state)
     state.counters["nodes"] = total.nodes->size();
     state.counters["files"] = total.files->size();
     state.counters["pins"] = pins;
+    state.counters["peak_mb"] = peak;
+    state.counters["raw_fetch_ms"] = fetchMs / double(state.iterations());
+    state.counters["vs_raw_fetch"] = openMs / fetchMs;
     peakMemory(state);
 }
 BENCHMARK(BM_OpenProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
