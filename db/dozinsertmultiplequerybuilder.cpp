@@ -6,8 +6,11 @@
 #include "dozdriverqueryfactory.h"
 #include "dozsqlhelpers.h"
 
-#include <QSet>
 #include <QSqlQuery>
+#include <QVector>
+
+#include <algorithm>
+#include <iterator>
 
 DozInsertMultipleQueryBuilder::DozInsertMultipleQueryBuilder(const QSharedPointer<DozDatabaseConnection> &connection)
     : m_connection(connection)
@@ -42,24 +45,63 @@ bool DozInsertMultipleQueryBuilder::ExecuteInsertQuery()
     return factory->ExecuteInsertMultipleQuery(m_connection->Database(), m_tableName, m_columns, m_lastSqlError);
 }
 
+namespace {
+
+// True when every key of the record is one of the sorted fields. A map's keys come sorted in the
+// same order, so one walk over both answers.
+bool keysWithin(const QMap<QString, QVariant> &record, const QStringList &fields)
+{
+    int field = 0;
+    for (auto it = record.cbegin(); it != record.cend(); ++it) {
+        while (field < fields.size() && fields.at(field) < it.key())
+            ++field;
+        if (field == fields.size() || fields.at(field) != it.key())
+            return false;
+        ++field;
+    }
+    return true;
+}
+
+// The sorted union of the records' keys. Records usually share one set of keys, which the first
+// record gives; only a record with a further key costs a merge.
+QStringList recordFields(const QList<QMap<QString, QVariant>> &records)
+{
+    QStringList fields;
+    for (const QMap<QString, QVariant> &record : records) {
+        if (keysWithin(record, fields))
+            continue;
+        QStringList merged;
+        std::set_union(fields.cbegin(), fields.cend(), record.keyBegin(), record.keyEnd(),
+                       std::back_inserter(merged));
+        fields = merged;
+    }
+    return fields;
+}
+
+} // namespace
+
 bool WriteRecords(std::unique_ptr<DozInsertMultipleQueryBuilder> builder, const QList<QMap<QString, QVariant>> &records,
                   QString *error)
 {
     // Every column gets one value per record, so that no value can slip into another row.
-    QSet<QString> fieldSet;
-    for (const QMap<QString, QVariant> &record : records) {
-        for (auto it = record.cbegin(); it != record.cend(); ++it)
-            fieldSet.insert(it.key());
-    }
-    QMap<QString, QList<QVariant>> columns;
-    for (const QString &field : qAsConst(fieldSet)) {
-        QList<QVariant> &column = columns[field];
+    const QStringList fields = recordFields(records);
+    QVector<QList<QVariant>> columns(fields.size());
+    for (QList<QVariant> &column : columns)
         column.reserve(records.size());
-        for (const QMap<QString, QVariant> &record : records)
-            column << record.value(field);
+    for (const QMap<QString, QVariant> &record : records) {
+        // The record's keys are a sorted subset of the fields: one walk fills every column.
+        auto it = record.cbegin();
+        for (int field = 0; field < fields.size(); ++field) {
+            if (it != record.cend() && it.key() == fields.at(field)) {
+                columns[field] << it.value();
+                ++it;
+            } else {
+                columns[field] << QVariant();
+            }
+        }
     }
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        builder->SetFieldValues(it.key(), it.value());
+    for (int field = 0; field < fields.size(); ++field)
+        builder->SetFieldValues(fields.at(field), columns.at(field));
     const bool result = builder->ExecuteInsertQuery();
     if (!result && error)
         *error = Ruv::MakeSqlErrorText(builder->LastSqlError(), QString());

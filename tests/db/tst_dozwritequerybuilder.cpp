@@ -57,6 +57,8 @@ private slots:
     void freeFunctions();
     void noDialectRunsNothing();
     void writeRecordsWithRaggedRecords();
+    void writeRecordsFillsEveryColumn_data();
+    void writeRecordsFillsEveryColumn();
     void insertMultipleBuilderKeepsItsLastError();
     void executeInsertMultipleRecordsQuery();
 
@@ -260,6 +262,43 @@ void TestDozWriteQueryBuilder::writeRecordsWithRaggedRecords()
     QCOMPARE(rows.at(1).at(2), QVariant("two"));
     QCOMPARE(rows.at(2).at(1), QVariant(3));
     QVERIFY(rows.at(2).at(2).isNull());
+}
+
+void TestDozWriteQueryBuilder::writeRecordsFillsEveryColumn_data()
+{
+    typedef QList<QMap<QString, QVariant>> Records;
+    QTest::addColumn<Records>("records");
+    // Rows as "UID|N|NAME", NULL as "-", ordered by UID.
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("later records bring further fields")
+        << Records{{{"UID", "A"}}, {{"UID", "B"}, {"NAME", "zwei"}}, {{"N", 3}, {"UID", "C"}}}
+        << QStringList{"A|-|-", "B|-|zwei", "C|3|-"};
+    QTest::newRow("non-ASCII text and explicit NULLs")
+        << Records{{{"UID", "A"}, {"NAME", QStringLiteral("Stra\u00dfe \u00c4u\u00dfere")}, {"N", QVariant()}},
+                   {{"UID", "B"}, {"NAME", QVariant(QVariant::String)}, {"N", -7}}}
+        << QStringList{QStringLiteral("A|-|Stra\u00dfe \u00c4u\u00dfere"), "B|-7|-"};
+    QTest::newRow("one record of every field") << Records{{{"NAME", ""}, {"N", 0}, {"UID", "Z"}}}
+                                               << QStringList{"Z|0|"};
+}
+
+void TestDozWriteQueryBuilder::writeRecordsFillsEveryColumn()
+{
+    typedef QList<QMap<QString, QVariant>> Records;
+    QFETCH(Records, records);
+    QFETCH(QStringList, rows);
+    QString error;
+    QVERIFY2(WriteRecords(std::make_unique<DozInsertMultipleQueryBuilder>(connection(), "P"), records, &error),
+             qPrintable(error));
+    QSqlQuery query(m_db->database());
+    QVERIFY(query.exec("SELECT TRIM(UID), N, NAME FROM P ORDER BY UID"));
+    QStringList read;
+    while (query.next()) {
+        QStringList fields;
+        for (int column = 0; column < 3; ++column)
+            fields << (query.isNull(column) ? QStringLiteral("-") : query.value(column).toString());
+        read << fields.join('|');
+    }
+    QCOMPARE(read, rows);
 }
 
 void TestDozWriteQueryBuilder::insertMultipleBuilderKeepsItsLastError()

@@ -27,14 +27,6 @@ QList<PointF> pointList(const QByteArray &bytes)
     return points;
 }
 
-QByteArray pointBlob(const QList<PointF> &points)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << points;
-    return bytes;
-}
-
 bool readGeoImportTable(const QString &table, QMap<int, GeoImportItem> &log, QString &error)
 {
     QSqlQuery query(QSqlDatabase::database());
@@ -178,7 +170,7 @@ bool DBManager::SaveBuildingData(const ProjectBuildings *store)
         }
         values[0] << building.id;
         values[1] << (building.visible ? 1 : 0);
-        values[2] << pointBlob(building.points);
+        values[2] << PointListBytes(building.points);
         values[3] << building.buildingType;
         values[4] << building.position.x;
         values[5] << building.position.y;

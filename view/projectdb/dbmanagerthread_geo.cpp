@@ -52,18 +52,26 @@ QList<QVariantList> emptyColumns(int count)
     return columns;
 }
 
-// Adds one area row per outer boundary and then one per hole of the owner.
-void addAreaRows(QList<QVariantList> &rows, int &areaNumber, int owner, const Area &area)
+// Adds one area row per outer boundary and then one per hole of the owner; returns the bytes added.
+qint64 addAreaRows(QList<QVariantList> &rows, int &areaNumber, int owner, const Area &area)
 {
+    qint64 bytes = 0;
     for (int hole = 0; hole < 2; ++hole) {
         for (const QList<PointF> &polygon : hole ? area.holes : area.outlines) {
+            const QByteArray blob = PointListBytes(polygon);
+            bytes += blob.size();
             rows[0] << areaNumber++;
             rows[1] << owner;
             rows[2] << hole;
-            rows[3] << streamed(polygon);
+            rows[3] << blob;
         }
     }
+    return bytes;
 }
+
+// Outlines go to the database in batches of about this many bytes, so that a large layer is never
+// held a second time in its stored form.
+const qint64 AreaBatchBytes = 8 * 1024 * 1024;
 
 } // namespace
 
@@ -183,15 +191,13 @@ bool DBManagerThread::WriteDistrictPieces(const QMap<int, DistrictAreas> *areas,
     if (!oldLayout)
         pieceColumns << QStringLiteral("qUuid");
     QList<QVariantList> pieceRows = emptyColumns(pieceColumns.size());
-    QList<QVariantList> areaRows = emptyColumns(4);
     int pieceNumber = 0;
-    int areaNumber = 0;
     for (auto entry = areas->cbegin(); entry != areas->cend(); ++entry) {
         for (auto corridor = entry->pieces.cbegin(); corridor != entry->pieces.cend(); ++corridor) {
             for (const DistrictPiece &piece : corridor.value()) {
                 QString importIds;
                 DBManager::ToStrData(piece.geoImportIds, importIds);
-                pieceRows[0] << pieceNumber;
+                pieceRows[0] << pieceNumber++;
                 pieceRows[1] << entry.key();
                 pieceRows[2] << entry->fullNumberText;
                 pieceRows[3] << corridor.key();
@@ -202,15 +208,31 @@ bool DBManagerThread::WriteDistrictPieces(const QMap<int, DistrictAreas> *areas,
                 pieceRows[8] << piece.identifier;
                 if (!oldLayout)
                     pieceRows[9] << piece.uuid.toString(QUuid::WithoutBraces);
-                addAreaRows(areaRows, areaNumber, pieceNumber, piece);
-                ++pieceNumber;
             }
         }
     }
     QSqlDatabase database = tableDatabase();
-    return InsertRows(database, QStringLiteral("DISTRICT_PIECES"), pieceColumns, pieceRows, error)
-           && InsertRows(database, QStringLiteral("DISTRICT_AREAS"), {"ID", "Piece_ID", "isHole", "Polygon"},
-                         areaRows, error);
+    if (!InsertRows(database, QStringLiteral("DISTRICT_PIECES"), pieceColumns, pieceRows, error))
+        return false;
+    const QStringList areaColumns{"ID", "Piece_ID", "isHole", "Polygon"};
+    QList<QVariantList> areaRows = emptyColumns(areaColumns.size());
+    qint64 batchBytes = 0;
+    pieceNumber = 0;
+    int areaNumber = 0;
+    for (const DistrictAreas &entry : *areas) {
+        for (const QList<DistrictPiece> &corridor : entry.pieces) {
+            for (const DistrictPiece &piece : corridor) {
+                batchBytes += addAreaRows(areaRows, areaNumber, pieceNumber++, piece);
+                if (batchBytes < AreaBatchBytes)
+                    continue;
+                if (!InsertRows(database, QStringLiteral("DISTRICT_AREAS"), areaColumns, areaRows, error))
+                    return false;
+                areaRows = emptyColumns(areaColumns.size());
+                batchBytes = 0;
+            }
+        }
+    }
+    return InsertRows(database, QStringLiteral("DISTRICT_AREAS"), areaColumns, areaRows, error);
 }
 
 bool DBManagerThread::ReadShapeProps(QMap<int, QMap<QString, QVariant>> &properties, QString &error)

@@ -4,6 +4,7 @@
 #include <QDataStream>
 
 #include <algorithm>
+#include <cmath>
 
 Q_DECLARE_METATYPE(PointF)
 
@@ -20,6 +21,8 @@ private slots:
     void vertexOrder_data();
     void vertexOrder();
     void streamForm();
+    void listBytesMatchTheStream_data();
+    void listBytesMatchTheStream();
 };
 
 void TestPointF::nullness_data()
@@ -116,6 +119,34 @@ void TestPointF::streamForm()
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(back == point);
     QVERIFY(back.tag);
+}
+
+void TestPointF::listBytesMatchTheStream_data()
+{
+    QTest::addColumn<QList<PointF>>("points");
+    PointF tagged(-0.0, 1e300);
+    tagged.tag = true;
+    PointF unset;
+    unset.SetNull();
+    QTest::newRow("empty") << QList<PointF>();
+    QTest::newRow("one") << QList<PointF>{PointF(3500000.125, 5600000.5)};
+    QTest::newRow("tag, signs, extremes")
+        << QList<PointF>{tagged, unset, PointF(-1.5, 4.9e-324), PointF(std::nan(""), -HUGE_VAL)};
+    QList<PointF> ring;
+    for (int i = 0; i < 2000; ++i)
+        ring << PointF(std::cos(i / 100.0) * 40 + 3500000, std::sin(i / 100.0) * 40 + 5600000);
+    QTest::newRow("long outline") << ring;
+}
+
+void TestPointF::listBytesMatchTheStream()
+{
+    QFETCH(QList<PointF>, points);
+    QByteArray streamed;
+    {
+        QDataStream stream(&streamed, QIODevice::WriteOnly);
+        stream << points;
+    }
+    QCOMPARE(PointListBytes(points), streamed);
 }
 
 NOLU_TEST_MAIN(TestPointF)

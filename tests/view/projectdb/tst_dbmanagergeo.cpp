@@ -45,6 +45,7 @@ private slots:
     void districtsWithTwoOuterBoundariesEach_data();
     void districtsWithTwoOuterBoundariesEach();
     void districtPiecesFromRows();
+    void largeDistrictLayerStoredAsStreamed();
     void roadKeepsItsColourAndItsLaterSegments_data();
     void roadKeepsItsColourAndItsLaterSegments();
     void buildingsHeaderRow_data();
@@ -223,6 +224,66 @@ void TestDBManagerGeo::districtsWithTwoOuterBoundariesEach()
     GenerateDistrictIDs(readAreas);
     QCOMPARE(readAreas[30007].pieces[2].first().id, 1);
     QCOMPARE(readAreas[30009].pieces[2].first().id, 2);
+}
+
+void TestDBManagerGeo::largeDistrictLayerStoredAsStreamed()
+{
+    // Outlines of more than thirteen megabytes reach the database in several batches; every row keeps its
+    // number, its owner and the bytes a QDataStream writes for the outline.
+    QMap<int, District> districts;
+    QMap<int, DistrictAreas> areas;
+    QList<QByteArray> expectedBlobs;
+    QVariantList expectedRows;
+    int areaNumber = 0;
+    for (int number = 1; number <= 5; ++number) {
+        District district;
+        district.number = number;
+        district.name = QStringLiteral("Gemarkung \u00d6sch %1").arg(number);
+        districts.insert(number, district);
+        DistrictPiece piece;
+        piece.text = QStringLiteral("%1/\u00df").arg(number);
+        // The third district has a piece without any outline.
+        if (number != 3) {
+            piece.outlines = {points(200000 + number), {}};
+            piece.holes = {square(number)};
+        }
+        areas[number].fullNumberText = QString::number(number);
+        areas[number].pieces[1] << piece;
+        for (int hole = 0; hole < 2; ++hole) {
+            for (const QList<PointF> &polygon : hole ? piece.holes : piece.outlines) {
+                expectedRows << QStringLiteral("%1:%2:%3").arg(areaNumber++).arg(number - 1).arg(hole);
+                expectedBlobs << pointBlob(polygon);
+            }
+        }
+    }
+
+    DBManager manager(nullptr, nullptr, &m_error);
+    QVERIFY2(manager.SaveDistricts(&districts, &areas, false), qPrintable(m_error));
+    m_connection.reset();
+    {
+        ProjectDbTestFile file(m_path);
+        QCOMPARE(file.column("SELECT ID || ':' || Piece_ID || ':' || isHole FROM DISTRICT_AREAS ORDER BY ID"),
+                 expectedRows);
+        const QVariantList blobs = file.column("SELECT Polygon FROM DISTRICT_AREAS ORDER BY ID");
+        QCOMPARE(blobs.size(), expectedBlobs.size());
+        for (int row = 0; row < blobs.size(); ++row)
+            QVERIFY2(blobs.at(row).toByteArray() == expectedBlobs.at(row), qPrintable(QString::number(row)));
+        QCOMPARE(file.column("SELECT COUNT(*) FROM DISTRICT_PIECES").value(0).toInt(), 5);
+    }
+    m_connection = std::make_unique<DefaultConnection>(m_path);
+
+    QMap<int, District> readDistricts;
+    QMap<int, DistrictAreas> readAreas;
+    QVERIFY2(manager.LoadDistricts(readDistricts, readAreas, false), qPrintable(m_error));
+    QCOMPARE(readDistricts.keys(), districts.keys());
+    QCOMPARE(readDistricts[4].name, districts[4].name);
+    for (int number : areas.keys()) {
+        const DistrictPiece &expected = areas[number].pieces[1].first();
+        const DistrictPiece &read = readAreas[number].pieces[1].first();
+        QCOMPARE(read.text, expected.text);
+        QVERIFY(read.outlines == expected.outlines);
+        QCOMPARE(read.holes, expected.holes);
+    }
 }
 
 void TestDBManagerGeo::districtPiecesFromRows()

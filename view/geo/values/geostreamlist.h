@@ -9,7 +9,7 @@
 
 // Reading lists from stored blobs. Qt's own list reader reserves room for the count it reads, so a
 // damaged count can ask for gigabytes before the first element fails. These readers check the count
-// against the bytes that are left (each element needs at least minimumBytes), reserve nothing, and
+// against the bytes that are left (each element needs at least minimumBytes) before they reserve, and
 // leave the list empty with the stream's error status when anything is wrong.
 namespace GeoStream {
 
@@ -30,6 +30,7 @@ void readList(QDataStream &stream, QList<T> &list, qint64 minimumBytes, ReadOne 
         stream.setStatus(QDataStream::ReadCorruptData);
         return;
     }
+    list.reserve(int(count));
     for (quint32 i = 0; i < count; ++i) {
         T item;
         readOne(stream, item);

@@ -1,11 +1,14 @@
 #include "pointf.h"
 
+#include <QByteArray>
 #include <QDataStream>
+#include <QtEndian>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
 
 #include <cmath>
+#include <cstring>
 
 PointF::PointF() = default;
 
@@ -98,4 +101,31 @@ QDataStream &operator<<(QDataStream &stream, const PointF &point)
 QDataStream &operator>>(QDataStream &stream, PointF &point)
 {
     return stream >> point.x >> point.y >> point.tag;
+}
+
+namespace {
+
+char *putDouble(char *out, double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToBigEndian(bits, out);
+    return out + sizeof bits;
+}
+
+} // namespace
+
+QByteArray PointListBytes(const QList<PointF> &points)
+{
+    const int pointBytes = 2 * sizeof(double) + 1;
+    QByteArray bytes(int(sizeof(quint32)) + pointBytes * points.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    qToBigEndian(quint32(points.size()), out);
+    out += sizeof(quint32);
+    for (const PointF &point : points) {
+        out = putDouble(out, point.x);
+        out = putDouble(out, point.y);
+        *out++ = point.tag ? 1 : 0;
+    }
+    return bytes;
 }

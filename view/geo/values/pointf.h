@@ -4,6 +4,7 @@
 
 #include <QList>
 
+class QByteArray;
 class QDataStream;
 class QPoint;
 class QPointF;
@@ -45,3 +46,7 @@ NOLU_VIEW_EXPORT VertexOrder DetermineVertexOrder(const QList<PointF> &points);
 
 NOLU_VIEW_EXPORT QDataStream &operator<<(QDataStream &stream, const PointF &point);
 NOLU_VIEW_EXPORT QDataStream &operator>>(QDataStream &stream, PointF &point);
+
+// The bytes a default QDataStream writes for the list (a 32-bit count, then x, y and the tag of each
+// point, big-endian), built in one buffer: stored outlines run to millions of points.
+NOLU_VIEW_EXPORT QByteArray PointListBytes(const QList<PointF> &points);
