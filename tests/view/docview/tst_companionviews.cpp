@@ -51,36 +51,25 @@ struct Host
     bool exposed = false;
 };
 
-// A magnifier in its dock, deleted before the view it belongs to.
-struct Glass
+// A companion window in its dock, deleted before the view it belongs to.
+template <class Dock, class Widget, void (Dock::*Place)(Widget *)>
+struct Companion
 {
-    explicit Glass(Host &host) : dock(new GlassDock(&host.main)), widget(new GlassWidget(host.view())) {}
-    ~Glass() { delete widget; }
+    explicit Companion(Host &host) : dock(new Dock(&host.main)), widget(new Widget(host.view())) {}
+    ~Companion() { delete widget; }
 
     void Show()
     {
-        dock->SetGlassWidget(widget);
+        (dock->*Place)(widget);
         dock->show();
     }
 
-    GlassDock *dock;
-    GlassWidget *widget;
+    Dock *dock;
+    Widget *widget;
 };
 
-struct Pan
-{
-    explicit Pan(Host &host) : dock(new PanDock(&host.main)), widget(new PanWidget(host.view())) {}
-    ~Pan() { delete widget; }
-
-    void Show()
-    {
-        dock->SetPanWidget(widget);
-        dock->show();
-    }
-
-    PanDock *dock;
-    PanWidget *widget;
-};
+using Glass = Companion<GlassDock, GlassWidget, &GlassDock::SetGlassWidget>;
+using Pan = Companion<PanDock, PanWidget, &PanDock::SetPanWidget>;
 
 QSettings &UserSettings()
 {
