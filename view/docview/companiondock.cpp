@@ -26,9 +26,13 @@ CompanionDock::CompanionDock(const QString &title, QMainWindow *mainWindow, cons
 
 CompanionDock::~CompanionDock()
 {
-    // The companion belongs to its view and outlives the dock.
-    if (m_pCompanion)
+    // The companion belongs to its view and outlives the dock: the layout made it a child of the
+    // dock's content, which would delete it, so it goes back to its owner.
+    if (m_pCompanion) {
         m_pLayout->removeWidget(m_pCompanion);
+        m_pCompanion->hide();
+        m_pCompanion->setParent(m_pOwner);
+    }
 }
 
 void CompanionDock::RestoreLayout(QMainWindow *mainWindow)
@@ -59,7 +63,11 @@ void CompanionDock::PlaceCompanion(QWidget *companion)
     if (m_pCompanion) {
         m_pLayout->removeWidget(m_pCompanion);
         m_pCompanion->hide();
+        if (m_pCompanion != companion)
+            m_pCompanion->setParent(m_pOwner);
     }
+    if (companion->parentWidget() != widget())
+        m_pOwner = companion->parentWidget();
     m_pCompanion = companion;
     m_pLayout->addWidget(companion, 0, 0, 1, m_columns);
     companion->show();

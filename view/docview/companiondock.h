@@ -28,7 +28,8 @@ protected:
     void RestoreLayout(QMainWindow *mainWindow);
     void LoadShowSettings(const QString &prefix);
     // Puts the companion into row 0 in place of the placeholder or the one shown before, which is
-    // hidden; the companion is not owned. A null companion is only stored.
+    // hidden and handed back to its owner; the companion is not owned. A null companion is only
+    // stored.
     void PlaceCompanion(QWidget *companion);
     QWidget *Companion() const { return m_pCompanion; }
     // Runs the show-objects dialog; when accepted, its settings are taken and saved under the prefix.
@@ -42,6 +43,8 @@ protected:
 private:
     QWidget *m_pPlaceholder;
     QPointer<QWidget> m_pCompanion;
+    // The companion's parent before the layout took it over.
+    QPointer<QWidget> m_pOwner;
     int m_columns;
     bool m_bFirstShow = true;
 };

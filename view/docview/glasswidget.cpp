@@ -24,6 +24,8 @@ GlassWidget::GlassWidget(DocViewBase *view)
     setWindowTitle(QCoreApplication::translate("GlassWidgetClass", "Magnifying glass"));
     QMetaObject::connectSlotsByName(this);
     setMinimumSize(150, 150);
+    // A dock may hold this widget outside the view's children; it must not outlive the view it draws for.
+    connect(view, &QObject::destroyed, this, [this] { delete this; });
 }
 
 GlassWidget::~GlassWidget()

@@ -24,6 +24,8 @@ PanWidget::PanWidget(DocViewBase *view)
     resize(400, 300);
     setWindowTitle(QCoreApplication::translate("PanWidgetClass", "Pan view"));
     setMinimumSize(100, 100);
+    // A dock may hold this widget outside the view's children; it must not outlive the view it draws for.
+    connect(view, &QObject::destroyed, this, [this] { delete this; });
 }
 
 PanWidget::~PanWidget()

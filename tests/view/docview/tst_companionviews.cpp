@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -62,6 +63,22 @@ struct Companion
     {
         (dock->*Place)(widget);
         dock->show();
+    }
+
+    // Attaches the companion to the open document. The rendering thread refuses new windows while
+    // it is busy, so attaching is tried again, as the view does after a page load.
+    bool Attach()
+    {
+        return QTest::qWaitFor([this] {
+            widget->OnFileOpened();
+            return widget->IsAttached();
+        });
+    }
+
+    bool ShowAttached()
+    {
+        Show();
+        return Attach();
     }
 
     Dock *dock;
@@ -114,6 +131,7 @@ private slots:
     void glassSliderAndSpinBoxFollowEachOther();
     void glassIgnoresKeys();
     void docksWithoutSavedLayout();
+    void docksHandTheirCompanionsBack();
 
     void panAttachesOnlyToAnOpenDocument();
     void panSizesMixedWidthsTwice_data();
@@ -167,8 +185,7 @@ void TestCompanionViews::glassAttachesOnFileOpenedAndDetachesOnCloseFile()
     QVERIFY(!glass.widget->IsAttached());
     QCOMPARE(host.Count(added), 0);
 
-    glass.Show();
-    QTRY_VERIFY(glass.widget->IsAttached());
+    QVERIFY(glass.ShowAttached());
     QCOMPARE(host.Count(added), 1);
     glass.widget->OnFileOpened();
     QCOMPARE(host.Count(added), 1);
@@ -180,8 +197,7 @@ void TestCompanionViews::glassAttachesOnFileOpenedAndDetachesOnCloseFile()
     glass.widget->CloseFile();
     QCOMPARE(host.Count(removed), 1);
 
-    glass.widget->OnFileOpened();
-    QVERIFY(glass.widget->IsAttached());
+    QVERIFY(glass.Attach());
     QCOMPARE(host.Count(added), 2);
 }
 
@@ -204,8 +220,7 @@ void TestCompanionViews::glassMagnification()
     Host host;
     QVERIFY(host.shown.Open(m_pdf));
     Glass glass(host);
-    glass.Show();
-    QTRY_VERIFY(glass.widget->IsAttached());
+    QVERIFY(glass.ShowAttached());
     VadThread *thread = host.view()->GetVadThread();
     QVERIFY(thread->SetPageScale(viewScale, viewScale, host.view()->GetWinID()));
     glass.widget->SetShowObjectsInfo(ShowObjectsInfo(), percent);
@@ -225,8 +240,7 @@ void TestCompanionViews::glassAsksForNoRenderingBeforeTheCursorIsKnown()
             count += arguments.at(0).toInt() == glass.widget->WindowId();
         return count;
     };
-    glass.Show();
-    QTRY_VERIFY(glass.widget->IsAttached());
+    QVERIFY(glass.ShowAttached());
     glass.widget->CallVadPaint();
     QTest::qWait(400);
     QCOMPARE(glass.widget->Centre(), QPoint(-1, -1));
@@ -290,8 +304,7 @@ void TestCompanionViews::glassSliderAndSpinBoxFollowEachOther()
     Host host;
     QVERIFY(host.shown.Open(m_pdf));
     Glass glass(host);
-    glass.Show();
-    QTRY_VERIFY(glass.widget->IsAttached());
+    QVERIFY(glass.ShowAttached());
     QCOMPARE(glass.dock->SpinBox()->value(), 200);
     QCOMPARE(glass.widget->Magnification(), 200);
     QSignalSpy spin(glass.dock->SpinBox(), QOverload<int>::of(&QSpinBox::valueChanged));
@@ -342,6 +355,35 @@ void TestCompanionViews::docksWithoutSavedLayout()
     }
 }
 
+void TestCompanionViews::docksHandTheirCompanionsBack()
+{
+    Host host;
+    Glass first(host);
+    first.Show();
+    QVERIFY(first.widget->parentWidget() != host.view());
+    // A second magnifier takes the place; the first goes back to its view, hidden.
+    auto *second = new GlassWidget(host.view());
+    first.dock->SetGlassWidget(second);
+    QCOMPARE(first.widget->parentWidget(), host.view());
+    QVERIFY(first.widget->isHidden());
+    QPointer<GlassWidget> alive(second);
+    delete first.dock;
+    QVERIFY(alive);
+    QCOMPARE(second->parentWidget(), host.view());
+    delete second;
+
+    // Held by a dock, outside the view's children, a companion still goes with its view.
+    Pan pan(host);
+    pan.Show();
+    QPointer<PanWidget> held(pan.widget);
+    pan.widget = nullptr;
+    QPointer<GlassWidget> returned(first.widget);
+    first.widget = nullptr;
+    delete host.main.takeCentralWidget();
+    QVERIFY(!held);
+    QVERIFY(!returned);
+}
+
 void TestCompanionViews::panAttachesOnlyToAnOpenDocument()
 {
     Host host;
@@ -351,8 +393,7 @@ void TestCompanionViews::panAttachesOnlyToAnOpenDocument()
     QVERIFY(!pan.widget->IsAttached());
     QVERIFY(host.shown.Open(m_pdf));
     QVERIFY(!pan.widget->IsAttached());
-    pan.widget->OnFileOpened();
-    QVERIFY(pan.widget->IsAttached());
+    QVERIFY(pan.Attach());
     QCOMPARE(host.Count(QStringLiteral("vgAddWindow %1").arg(pan.widget->WindowId())), 1);
     QCOMPARE(pan.widget->PageSizes().size(), 2);
     pan.widget->CloseFile();
@@ -373,8 +414,7 @@ void TestCompanionViews::panSizesMixedWidthsTwice()
     Host host;
     QVERIFY(host.shown.Open(mixed ? m_mixed : m_pdf));
     Pan pan(host);
-    pan.Show();
-    QTRY_VERIFY(pan.widget->IsAttached());
+    QVERIFY(pan.ShowAttached());
     const QString prefix = QStringLiteral("vgScalePageToWindowSize %1 ").arg(pan.widget->WindowId());
     QStringList sized;
     for (const QString &call : KitStub::Calls()) {
@@ -397,8 +437,7 @@ void TestCompanionViews::panClickAtTheOutlineTargetMovesNothing()
     Host host;
     QVERIFY(host.shown.Open(m_pdf));
     Pan pan(host);
-    pan.Show();
-    QTRY_VERIFY(pan.widget->IsAttached());
+    QVERIFY(pan.ShowAttached());
     pan.widget->UpdateVisibleRect();
     const QRect outline = pan.widget->Outline();
     QVERIFY(!outline.isEmpty());
@@ -418,8 +457,7 @@ void TestCompanionViews::panOutlineStaysWhileDragging()
     Host host;
     QVERIFY(host.shown.Open(m_pdf));
     Pan pan(host);
-    pan.Show();
-    QTRY_VERIFY(pan.widget->IsAttached());
+    QVERIFY(pan.ShowAttached());
     pan.widget->UpdateVisibleRect();
     const QRect where = pan.widget->Outline();
     QSignalSpy moved(pan.widget, &PanWidget::PanMoved);
@@ -455,8 +493,7 @@ void TestCompanionViews::panLeavesTilesOfOtherWindows()
     Host host;
     QVERIFY(host.shown.Open(m_pdf));
     Pan pan(host);
-    pan.Show();
-    QTRY_VERIFY(pan.widget->IsAttached());
+    QVERIFY(pan.ShowAttached());
     std::unique_ptr<TileInfo> tile(NewTile(QRect(0, 0, 8, 8), 3));
     QVERIFY(!pan.widget->CheckTile(tile.get(), 99, host.view()->GetWinID()));
     QVERIFY(!pan.widget->Tiles()->HasTile(99));
@@ -504,9 +541,8 @@ void TestCompanionViews::companionIdsAreDistinctAndNotNative()
     Glass first(host);
     Glass second(host);
     Pan pan(host);
-    first.Show();
-    pan.Show();
-    QTRY_VERIFY(first.widget->IsAttached() && pan.widget->IsAttached());
+    QVERIFY(first.ShowAttached());
+    QVERIFY(pan.ShowAttached());
     const QList<int> ids{first.widget->WindowId(), second.widget->WindowId(), pan.widget->WindowId()};
     QCOMPARE(QSet<int>(ids.begin(), ids.end()).size(), 3);
     for (int id : ids) {
