@@ -8,7 +8,7 @@
 DockWidgetEx::DockWidgetEx(const QString &title, QMainWindow *parent, const QString &geometryKey, bool userLayout)
     : QDockWidget(title, parent), m_geometryKey(geometryKey), m_userLayout(userLayout)
 {
-    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetClosable);
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
 }
 
 void DockWidgetEx::setFloating(bool floating)
