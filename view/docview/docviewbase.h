@@ -127,6 +127,7 @@ public:
     eMouseMode GetMouseMode() const { return m_eMouseMode; }
     int PagesCount() const { return m_iPagesCount; }
     int FrameNumber() const { return m_iFrameNumber; }
+    int LoadedPage() const { return m_iLoadedPage; }
     int XShift() const { return m_iXShift; }
     int YShift() const { return m_iYShift; }
     QPoint MousePos() const { return m_ptMousePos; }

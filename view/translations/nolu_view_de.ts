@@ -383,6 +383,42 @@ Firebird-Info:
     </message>
 </context>
 <context>
+    <name>GlassDock</name>
+    <message>
+        <source>Magnifying glass</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Magnifying glass settings</source>
+        <translation>Einstellungen der Lupe</translation>
+    </message>
+</context>
+<context>
+    <name>GlassWidgetClass</name>
+    <message>
+        <source>Magnifying glass</source>
+        <translation>Lupe</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDlg</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDlgClass</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>InfoDlg</name>
     <message>
         <source>Backup</source>
@@ -391,6 +427,13 @@ Firebird-Info:
     <message>
         <source>Creating automatic backup of the project database in accordance with the given time interval (Extras -&gt; Options -&gt; Backup Options). Please wait.</source>
         <translation>Die Projektdatenbank wird gemäß dem eingestellten Zeitintervall automatisch gesichert (Extras -&gt; Optionen -&gt; Sicherungsoptionen). Bitte warten.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
@@ -588,6 +631,24 @@ Messwerte verwenden den Maßstab des Dokuments; die Eigenschaften des Objekts le
     </message>
 </context>
 <context>
+    <name>PanDock</name>
+    <message>
+        <source>Pan view</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Pan view settings</source>
+        <translation>Einstellungen der Übersicht</translation>
+    </message>
+</context>
+<context>
+    <name>PanWidgetClass</name>
+    <message>
+        <source>Pan view</source>
+        <translation>Übersicht</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDlg</name>
     <message>
         <source>Password for project:</source>
@@ -762,6 +823,53 @@ Bitte prüfen Sie die Schreibweise von Benutzername und Passwort.</translation>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ShowObjectsDlg</name>
+    <message>
+        <source>Annotations</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>Districts</source>
+        <translation>Bezirke</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Roads</source>
+        <translation>Straßen</translation>
+    </message>
+    <message>
+        <source>Objections</source>
+        <translation>Einwendungen</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Content windows</source>
+        <translation>Inhaltsfenster</translation>
+    </message>
+    <message>
+        <source>Lots</source>
+        <translation>Grundstücke</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Measurement labels</source>
+        <translation>Beschriftungen der Messungen</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,34 @@ int Paint(VAD_HANDLE inst, int window, int left, int top, int right, int bottom,
     return vgPaint(inst, window, left, top, right, bottom, async, mode, flags);
 }
 
+// Recorded with their window, as the companion output windows of a view are told apart by it.
+int AddWindow(VAD_HANDLE inst, int window, int width, int height, int flags)
+{
+    {
+        QMutexLocker locker(&g_mutex);
+        g_calls << QStringLiteral("vgAddWindow %1").arg(window);
+    }
+    return vgAddWindow(inst, window, width, height, flags);
+}
+
+int RemoveWindow(VAD_HANDLE inst, int window)
+{
+    {
+        QMutexLocker locker(&g_mutex);
+        g_calls << QStringLiteral("vgRemoveWindow %1").arg(window);
+    }
+    return vgRemoveWindow(inst, window);
+}
+
+int ScalePageToWindowSize(VAD_HANDLE inst, int window, int width, int height, int page)
+{
+    {
+        QMutexLocker locker(&g_mutex);
+        g_calls << QStringLiteral("vgScalePageToWindowSize %1 %2").arg(window).arg(width);
+    }
+    return vgScalePageToWindowSize(inst, window, width, height, page);
+}
+
 int GetScale(VAD_HANDLE inst, int window, double *x, double *y)
 {
     {
@@ -261,6 +289,9 @@ ZedodiKit Table()
     kit.vgPrintRect = &PrintRect;
     kit.vgCreateWriterW = &CreateWriter;
     kit.vgGetScale = &GetScale;
+    kit.vgAddWindow = &AddWindow;
+    kit.vgRemoveWindow = &RemoveWindow;
+    kit.vgScalePageToWindowSize = &ScalePageToWindowSize;
     return kit;
 }
 

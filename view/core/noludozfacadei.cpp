@@ -1,0 +1,7 @@
+#include "noludozfacadei.h"
+
+NoluDozFacadeI &NoluDozFacadeI::Instance()
+{
+    static NoluDozFacadeI facade;
+    return facade;
+}

@@ -1,0 +1,7 @@
+#include "noluipcfacadei.h"
+
+NoluIPCFacadeI &NoluIPCFacadeI::Instance()
+{
+    static NoluIPCFacadeI facade;
+    return facade;
+}
