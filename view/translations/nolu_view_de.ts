@@ -43,6 +43,10 @@
         <source>Owner</source>
         <translation>Eigentümer</translation>
     </message>
+    <message>
+        <source>Note: The sector is not fully reflected in this document!</source>
+        <translation>Hinweis: Das Flurstück ist in diesem Dokument nicht vollständig abgebildet!</translation>
+    </message>
 </context>
 <context>
     <name>AnnObject</name>

@@ -1,4 +1,5 @@
 #include "geohostfunctions.h"
+#include "geofixtures.h"
 #include "geoinfo.h"
 #include "nolutestsupport.h"
 
@@ -12,21 +13,12 @@ Q_DECLARE_METATYPE(PointF)
 
 namespace {
 
-GeoPointEx control(double pageX, double pageY, double geoX, double geoY)
-{
-    GeoPointEx point;
-    point.pagePoint = PointF(pageX, pageY);
-    point.geoX = geoX;
-    point.geoY = geoY;
-    return point;
-}
-
 // Page (x, y) lies at geo (1000 + x * scale, 2000 + y * scale).
 GeoInfo georeference(double scale = 1)
 {
     GeoInfo info;
-    info.AddPoint(control(0, 0, 1000, 2000));
-    info.AddPoint(control(100, 0, 1000 + 100 * scale, 2000));
+    info.AddPoint(ControlPoint(0, 0, 1000, 2000));
+    info.AddPoint(ControlPoint(100, 0, 1000 + 100 * scale, 2000));
     info.SetAreaString(QStringLiteral("0|0|100|100"));
     return info;
 }
@@ -54,6 +46,8 @@ private slots:
     void incompleteAreas_data();
     void incompleteAreas();
     void controlLineAndAngle();
+    void unusableGeoreference_data();
+    void unusableGeoreference();
     void addAndRemovePoints();
     void selection();
     void areaText();
@@ -167,14 +161,53 @@ void TestGeoInfo::controlLineAndAngle()
     QVERIFY(info.ConstructPainterPath().contains(QPointF(99, 99)));
 }
 
+void TestGeoInfo::unusableGeoreference_data()
+{
+    QTest::addColumn<PointF>("bPage");
+    QTest::addColumn<PointF>("bGeo");
+    QTest::newRow("one page position") << PointF(0, 0) << PointF(1100, 2000);
+    QTest::newRow("one geo position") << PointF(100, 0) << PointF(1000, 2000);
+}
+
+void TestGeoInfo::unusableGeoreference()
+{
+    QFETCH(PointF, bPage);
+    QFETCH(PointF, bGeo);
+    GeoInfo info;
+    info.AddPoint(ControlPoint(0, 0, 1000, 2000));
+    info.AddPoint(ControlPoint(bPage.x, bPage.y, bGeo.x, bGeo.y));
+    info.SetAreaString(QStringLiteral("0|0|100|100"));
+    QVERIFY(!info.IsUsable());
+    QVERIFY(georeference().IsUsable());
+
+    GeoPoint place;
+    place.geoX = -1;
+    info.CalculateGeoPlace(PointF(50, 30), place);
+    QCOMPARE(place.geoX, 1000.0);
+    QCOMPARE(place.geoY, 2000.0);
+
+    GeoPoint geo;
+    geo.geoX = 1050;
+    geo.geoY = 2030;
+    PointF page(-1, -1);
+    info.CalculateGeoPlace(geo, page);
+    QVERIFY(std::isfinite(page.x) && std::isfinite(page.y));
+    QVERIFY(page == PointF(0, 0));
+
+    QLineF line(1, 1, 2, 2);
+    info.GetControlLine(line);
+    QVERIFY(line.isNull());
+    QCOMPARE(info.GetAngle(QLineF(0, 0, 1, 0)), 0.0);
+}
+
 void TestGeoInfo::addAndRemovePoints()
 {
     GeoInfo info;
     QVERIFY(info.CanAddPoint());
-    QVERIFY(info.AddPoint(control(1, 1, 1, 1)));
-    QVERIFY(!info.AddPoint(control(2, 2, 2, 2)));
+    QVERIFY(info.AddPoint(ControlPoint(1, 1, 1, 1)));
+    QVERIFY(!info.AddPoint(ControlPoint(2, 2, 2, 2)));
     QVERIFY(!info.CanAddPoint());
-    QVERIFY(!info.AddPoint(control(3, 3, 3, 3)));
+    QVERIFY(!info.AddPoint(ControlPoint(3, 3, 3, 3)));
     QCOMPARE(info.point1.geoX, 1.0);
     QCOMPARE(info.point2.geoX, 3.0);
     info.RemovePoint(true);

@@ -30,6 +30,11 @@ QPointF geoOf(const GeoPoint &point)
     return QPointF(point.geoX, point.geoY);
 }
 
+bool controlPointsApart(const GeoPoint &a, const GeoPoint &b)
+{
+    return a.pagePoint.ToQPointF() != b.pagePoint.ToQPointF() && geoOf(a) != geoOf(b);
+}
+
 QPainterPath polygonPath(const QPolygonF &polygon)
 {
     QPainterPath path;
@@ -66,6 +71,11 @@ void GeoInfo::Reset()
 bool GeoInfo::IsValid() const
 {
     return !point1.IsNull() && !point2.IsNull() && area.size() == 4;
+}
+
+bool GeoInfo::IsUsable() const
+{
+    return controlPointsApart(point1, point2);
 }
 
 bool GeoInfo::CanAddPoint() const
@@ -131,11 +141,11 @@ void GeoInfo::ToNativeGeoSystem()
         point2.ToNativeGeoSystem();
 }
 
-// Control points on one page position divide by zero here; what such a georeference should give
-// is not defined, and the result is then not finite.
 void GeoInfo::CalculateGeoPlace(const PointF &pagePoint, GeoPoint &geoPoint) const
 {
     geoPoint = static_cast<const GeoPoint &>(point1);
+    if (!IsUsable())
+        return;
     const QPointF aPage = point1.pagePoint.ToQPointF();
     const QPointF bPage = point2.pagePoint.ToQPointF();
     const QPointF aGeo = geoOf(point1);
@@ -158,20 +168,13 @@ void GeoInfo::CalculateGeoPlace(const GeoPoint &geoPoint, PointF &pagePoint) con
     a.ToNativeGeoSystem();
     b.ToNativeGeoSystem();
     g.ToNativeGeoSystem();
-    const QPointF aPage = a.pagePoint.ToQPointF();
-    const QPointF bPage = b.pagePoint.ToQPointF();
-
-    const double theta = angle(bPage, aPage) + angle(geoOf(g), geoOf(a)) - angle(geoOf(b), geoOf(a));
-    const double scale = distance(aPage, bPage) / (distance(geoOf(a), geoOf(b)) + 1e-20);
-    const double d = distance(geoOf(g), geoOf(a)) * scale;
-    pagePoint.x = aPage.x() - d * std::cos(theta * DegreesToRadians);
-    pagePoint.y = aPage.y() + d * std::sin(theta * DegreesToRadians);
+    GeoPagePlacement(a, b).Place(g, pagePoint);
 }
 
 void GeoInfo::GetControlLine(QLineF &line) const
 {
     line = QLineF();
-    if (area.size() != 4)
+    if (area.size() != 4 || !IsUsable())
         return;
     GeoPoint top;
     GeoPoint below;
@@ -182,7 +185,7 @@ void GeoInfo::GetControlLine(QLineF &line) const
 
 double GeoInfo::GetAngle(const QLineF &line) const
 {
-    if (area.size() != 4 || line.isNull())
+    if (area.size() != 4 || line.isNull() || !IsUsable())
         return 0;
     QLineF control;
     GetControlLine(control);
@@ -258,6 +261,38 @@ bool GeoInfo::operator==(const GeoInfo &other) const
 bool GeoInfo::operator!=(const GeoInfo &other) const
 {
     return !(*this == other);
+}
+
+GeoPagePlacement::GeoPagePlacement(const GeoPoint &a, const GeoPoint &b)
+    : usable(controlPointsApart(a, b)), aPage(a.pagePoint.ToQPointF()), aGeo(geoOf(a))
+{
+    if (!usable)
+        return;
+    const QPointF bPage = b.pagePoint.ToQPointF();
+    pageAngle = angle(bPage, aPage);
+    geoAngle = angle(geoOf(b), aGeo);
+    scale = distance(aPage, bPage) / (distance(aGeo, geoOf(b)) + 1e-20);
+}
+
+GeoPagePlacement::GeoPagePlacement(const GeoInfo &nativeInfo)
+    : GeoPagePlacement(nativeInfo.point1, nativeInfo.point2)
+{
+}
+
+bool GeoPagePlacement::IsUsable() const
+{
+    return usable;
+}
+
+void GeoPagePlacement::Place(const GeoPoint &geoPoint, PointF &pagePoint) const
+{
+    if (!usable)
+        return;
+    const QPointF g = geoOf(geoPoint);
+    const double theta = pageAngle + angle(g, aGeo) - geoAngle;
+    const double d = distance(g, aGeo) * scale;
+    pagePoint.x = aPage.x() - d * std::cos(theta * DegreesToRadians);
+    pagePoint.y = aPage.y() + d * std::sin(theta * DegreesToRadians);
 }
 
 QDataStream &operator<<(QDataStream &stream, const GeoInfo &info)

@@ -5,12 +5,12 @@
 #include "pointf.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 class QDataStream;
 class QLineF;
 class QPainterPath;
-class QPointF;
 
 // The georeference of a sheet: two control points that tie page positions to geo coordinates,
 // and the four corners of the page area that the georeference covers.
@@ -21,6 +21,9 @@ public:
 
     void Reset();
     bool IsValid() const;
+    // False when the control points share their page position or their geo position: no scale or
+    // direction follows from them, and every computed place would be infinite or NaN.
+    bool IsUsable() const;
     bool CanAddPoint() const;
     // Fills point1 while it is null (true); otherwise replaces point2 (false).
     bool AddPoint(const GeoPointEx &point);
@@ -33,10 +36,13 @@ public:
     void ToNativeGeoSystem();
 
     // Page to geo: the result is given in point1's system, from the control points as stored.
+    // An unusable georeference leaves point1's values.
     void CalculateGeoPlace(const PointF &pagePoint, GeoPoint &geoPoint) const;
     // Geo to page: the control points and the point are first converted to the project's system.
+    // An unusable georeference leaves point1's page point.
     void CalculateGeoPlace(const GeoPoint &geoPoint, PointF &pagePoint) const;
-    // The direction of the page's y axis in geo coordinates; the null line without a full area.
+    // The direction of the page's y axis in geo coordinates; the null line without a full area
+    // or when the georeference is not usable.
     void GetControlLine(QLineF &line) const;
     double GetAngle(const QLineF &line) const;
 
@@ -72,6 +78,28 @@ public:
     QString offsetX;
     QString offsetY;
     QString pageScaleId;
+};
+
+// Geo to page for many points at once: the control points are taken as they stand, already in the
+// project's system, and the points handed in are not converted either. Gives the same result as
+// GeoInfo::CalculateGeoPlace to the last bit, without three host calls per point.
+class NOLU_VIEW_EXPORT GeoPagePlacement
+{
+public:
+    GeoPagePlacement(const GeoPoint &a, const GeoPoint &b);
+    explicit GeoPagePlacement(const GeoInfo &nativeInfo);
+
+    bool IsUsable() const;
+    // Leaves pagePoint untouched when the control points are not usable.
+    void Place(const GeoPoint &geoPoint, PointF &pagePoint) const;
+
+private:
+    bool usable = false;
+    QPointF aPage;
+    QPointF aGeo;
+    double pageAngle = 0;
+    double geoAngle = 0;
+    double scale = 0;
 };
 
 NOLU_VIEW_EXPORT QDataStream &operator<<(QDataStream &stream, const GeoInfo &info);
