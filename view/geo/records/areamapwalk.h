@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QPainterPath>
+#include <QPoint>
 #include <QPolygonF>
 #include <QRect>
 #include <QString>
@@ -164,11 +165,24 @@ bool getRectById(const Container &container, RectF &rect, int id, const QPolygon
     });
 }
 
+// The painter path test of a hit is costly; a point outside the bounds of every view ring of an
+// area cannot hit it, whatever the fill rule makes of the holes.
+inline bool nearViewRings(const Area &area, const QPoint &point)
+{
+    for (const QList<AreaPagePolygon> *polygons : {&area.pagePolygons, &area.holePagePolygons}) {
+        for (const AreaPagePolygon &polygon : *polygons) {
+            if (polygon.viewPolygon.boundingRect().contains(point))
+                return true;
+        }
+    }
+    return false;
+}
+
 template <typename Container>
 bool canSelect(const Container &container, const QPoint &point, QList<PointF> *pagePoints, const Area **hit)
 {
     return walk(container, [&](const Area &area) {
-        if (!area.visible || !area.CanSelect(point, nullptr, nullptr, pagePoints))
+        if (!area.visible || !nearViewRings(area, point) || !area.CanSelect(point, nullptr, nullptr, pagePoints))
             return false;
         if (hit)
             *hit = &area;

@@ -74,7 +74,8 @@ bool DistrictMap::GetTooltip(const QPoint &point, QString &tooltip, QRect *bound
 {
     return AreaMapWalk::walkPieces(areas, [&](const DistrictPiece &piece, int districtNumber, int corridor) {
         bool complete = true;
-        if (!piece.visible || !piece.CanSelect(point, boundingRect, &complete, nullptr))
+        if (!piece.visible || !AreaMapWalk::nearViewRings(piece, point)
+            || !piece.CanSelect(point, boundingRect, &complete, nullptr))
             return false;
         const District *district = nullptr;
         if (districts) {
