@@ -83,6 +83,28 @@ RectF ClipRegion(const RectF &region, const RectF &clip, int rotation, bool qpf)
     return r;
 }
 
+DocumentFormat DocumentFormatFor(const RectF &requestedRegion, bool cropped, const RectF &contentBox,
+                                 double pageWidth, double pageHeight, int rotation, bool qpf)
+{
+    DocumentFormat format;
+    RectF clip;
+    if (cropped) {
+        format.pageWidth = contentBox.width();
+        format.pageHeight = contentBox.height();
+        clip = contentBox;
+    } else {
+        const double divisor = qpf ? 100 : 1;
+        format.pageWidth = pageWidth / divisor;
+        format.pageHeight = pageHeight / divisor;
+        clip = RectF(PointF(0, 0), PointF(format.pageWidth, format.pageHeight));
+    }
+    format.region = ClipRegion(requestedRegion, clip, rotation, qpf);
+    const bool turned = rotation == 90 || rotation == 270;
+    format.docWidthMM = turned ? format.pageHeight : format.pageWidth;
+    format.docHeightMM = turned ? format.pageWidth : format.pageHeight;
+    return format;
+}
+
 void SetRegionExtents(PrintInfo &info, int rotation, bool qpf, bool cropped, double boxX1, double boxY1)
 {
     const RectF &r = info.region;

@@ -37,6 +37,21 @@ struct MarginMaxima
 // The boxes' maxima in centimetres: a fifth of the paper side, or the current value when larger.
 NOLU_VIEW_EXPORT MarginMaxima MarginMaximaFor(double paperWidthMM, double paperHeightMM, const MarginMaxima &current);
 
+struct DocumentFormat
+{
+    // Page coordinates, unrotated.
+    double pageWidth = 0;
+    double pageHeight = 0;
+    // Millimetres in the view's rotation.
+    double docWidthMM = 0;
+    double docHeightMM = 0;
+    RectF region;
+};
+// The document size and the clipped region: the content box when cropped, else the page size
+// (hundredths of a millimetre in a spool page document).
+NOLU_VIEW_EXPORT DocumentFormat DocumentFormatFor(const RectF &requestedRegion, bool cropped, const RectF &contentBox,
+                                                  double pageWidth, double pageHeight, int rotation, bool qpf);
+
 // The requested region clipped to the clip rectangle in the view's rotation (0, 90, 180, 270).
 NOLU_VIEW_EXPORT RectF ClipRegion(const RectF &region, const RectF &clip, int rotation, bool qpf);
 

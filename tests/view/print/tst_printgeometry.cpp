@@ -61,6 +61,45 @@ private slots:
         QCOMPARE(PrintGeometry::ClipRegion(requested, clip, rotation, qpf), expected);
     }
 
+    void documentFormat_data()
+    {
+        QTest::addColumn<bool>("cropped");
+        QTest::addColumn<bool>("qpf");
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QSizeF>("page");
+        QTest::addColumn<QSizeF>("docMM");
+        QTest::addColumn<RectF>("region");
+        QTest::newRow("page") << false << false << 0 << QSizeF(210, 297) << QSizeF(210, 297)
+                              << Rect(0, 297, 210, 0);
+        QTest::newRow("page turned") << false << false << 90 << QSizeF(210, 297) << QSizeF(297, 210)
+                                     << Rect(210, 297, 0, 0);
+        QTest::newRow("qpf hundredths") << false << true << 0 << QSizeF(210, 297) << QSizeF(210, 297)
+                                        << Rect(0, 0, 210, 297);
+        QTest::newRow("cropped") << true << false << 270 << QSizeF(80, 160) << QSizeF(160, 80)
+                                 << Rect(10, 20, 90, 180);
+    }
+
+    void documentFormat()
+    {
+        QFETCH(bool, cropped);
+        QFETCH(bool, qpf);
+        QFETCH(int, rotation);
+        QFETCH(QSizeF, page);
+        QFETCH(QSizeF, docMM);
+        QFETCH(RectF, region);
+        const double unit = qpf ? 100 : 1;
+        RectF requested = Rect(-10, 400, 300, -20);
+        if (qpf || rotation == 270)
+            requested = Rect(-10, -20, 300, 400);
+        if (rotation == 90)
+            requested = Rect(300, 400, -10, -20);
+        const PrintGeometry::DocumentFormat format = PrintGeometry::DocumentFormatFor(
+            requested, cropped, Rect(10, 20, 90, 180), 210 * unit, 297 * unit, rotation, qpf);
+        QCOMPARE(QSizeF(format.pageWidth, format.pageHeight), page);
+        QCOMPARE(QSizeF(format.docWidthMM, format.docHeightMM), docMM);
+        QCOMPARE(format.region, region);
+    }
+
     void extents_data()
     {
         QTest::addColumn<int>("rotation");
