@@ -1,6 +1,7 @@
 #include "printsettings.h"
 
 #include "pagevariables.h"
+#include "showobjectsinfo.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -157,6 +158,23 @@ void PrintSettings::Save(QSettings *settings, const PrintSettingsContext &contex
     settings->setValue(QStringLiteral("PrintAutoUseDoc"), autoUseDocumentFormat);
     settings->setValue(QStringLiteral("CroppedPrint"), croppedPrint);
     settings->setValue(QStringLiteral("PreviewEnabled"), previewEnabled);
+}
+
+void PrintSettings::FillShowObjects(ShowObjectsInfo &showObjects) const
+{
+    showObjects.bAnnotations = printAnnotations;
+    showObjects.bLinks = printAnnotations;
+    showObjects.bDistricts = printDistricts;
+    showObjects.bShapes = printShapes;
+    showObjects.bBuildings = printBuildings;
+    showObjects.bRoad = printRoad;
+    showObjects.bObjections = printObjections;
+    showObjects.bContentWindows = printContents;
+    showObjects.bLots = printMeasurements;
+    showObjects.bMeasurements = printMeasurements;
+    showObjects.bMeasurementLabels = printMeasurementLabels;
+    showObjects.districtMode = 4;
+    showObjects.shapeMode = 4;
 }
 
 int PrintSettings::ToJobMode(int printMode)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QSettings;
+class ShowObjectsInfo;
 
 // The process-wide choice how semi-transparent fills are printed and drawn: rastered when on,
 // natively when off. Reading or writing the print settings sets it.
@@ -40,6 +41,9 @@ struct NOLU_VIEW_EXPORT PrintSettings
 
     void Load(QSettings *settings, const PrintSettingsContext &context);
     void Save(QSettings *settings, const PrintSettingsContext &context) const;
+
+    // The object kinds to draw over the printed page; both drawing-mode words become 4.
+    void FillShowObjects(ShowObjectsInfo &showObjects) const;
 
     // The print record's mode (1 region, 2 fit, 3 scale or enlarge/reduce, 4 original).
     static int ToJobMode(int printMode);

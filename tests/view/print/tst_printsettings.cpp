@@ -1,5 +1,6 @@
 #include "pagevariables.h"
 #include "printsettings.h"
+#include "showobjectsinfo.h"
 
 #include "nolutestsupport.h"
 
@@ -223,6 +224,25 @@ private slots:
         QLocale::setDefault(previous);
         QCOMPARE(shown, scaleText);
         QCOMPARE(PrintPercentText(documentScale, printScale), percentText);
+    }
+
+    void fillShowObjects()
+    {
+        PrintSettings choice;
+        choice.printAnnotations = choice.printMeasurements = choice.printRoad = true;
+        ShowObjectsInfo shown;
+        shown.bPrinting = false;
+        choice.FillShowObjects(shown);
+        QVERIFY(shown.bAnnotations && shown.bLinks && shown.bLots && shown.bMeasurements && shown.bRoad);
+        QVERIFY(!shown.bDistricts && !shown.bShapes && !shown.bBuildings && !shown.bObjections);
+        QVERIFY(!shown.bContentWindows && !shown.bMeasurementLabels);
+        QVERIFY(!shown.bPrinting);
+        QCOMPARE(shown.districtMode, 4);
+        QCOMPARE(shown.shapeMode, 4);
+        choice.printAnnotations = false;
+        choice.printContents = choice.printMeasurementLabels = true;
+        choice.FillShowObjects(shown);
+        QVERIFY(!shown.bAnnotations && !shown.bLinks && shown.bContentWindows && shown.bMeasurementLabels);
     }
 
     void fullWriteAndReadBack()
