@@ -741,6 +741,112 @@ Bitte prüfen Sie die Schreibweise von Benutzername und Passwort.</translation>
     </message>
 </context>
 <context>
+    <name>PrintDialog</name>
+    <message>
+        <source>$$Page$</source>
+        <translation>$$Seite$</translation>
+    </message>
+    <message>
+        <source>$$PageCount$</source>
+        <translation>$$Seitenanzahl$</translation>
+    </message>
+    <message>
+        <source>$$Date$</source>
+        <translation>$$Datum$</translation>
+    </message>
+    <message>
+        <source>$$Time$</source>
+        <translation>$$Uhrzeit$</translation>
+    </message>
+    <message>
+        <source>$$DocName$</source>
+        <translation>$$Dateiname$</translation>
+    </message>
+    <message>
+        <source>$$Scale$</source>
+        <translation>$$Maßstab$</translation>
+    </message>
+    <message>
+        <source>$$TreeItem$</source>
+        <translation>$$Baumeintrag$</translation>
+    </message>
+    <message>
+        <source>$$ProjectTitle$</source>
+        <translation>$$Projektname$</translation>
+    </message>
+    <message>
+        <source>$$Page$ </source>
+        <translation>$$Seite$ </translation>
+    </message>
+    <message>
+        <source>$$PageCount$ </source>
+        <translation>$$Seitenanzahl$ </translation>
+    </message>
+    <message>
+        <source>$$Date$ </source>
+        <translation>$$Datum$ </translation>
+    </message>
+    <message>
+        <source>$$Time$ </source>
+        <translation>$$Uhrzeit$ </translation>
+    </message>
+    <message>
+        <source>$$DocName$ </source>
+        <translation>$$Dateiname$ </translation>
+    </message>
+    <message>
+        <source>$$Scale$ </source>
+        <translation>$$Maßstab$ </translation>
+    </message>
+    <message>
+        <source>$$ProjectTitle$ </source>
+        <translation>$$Projektname$ </translation>
+    </message>
+    <message>
+        <source>$$TreeItem$ </source>
+        <translation>$$Baumeintrag$ </translation>
+    </message>
+    <message>
+        <source>User-defined: </source>
+        <translation>Benutzerdefiniert: </translation>
+    </message>
+</context>
+<context>
+    <name>PrintHelper</name>
+    <message>
+        <source>$$Page$</source>
+        <translation>$$Seite$</translation>
+    </message>
+    <message>
+        <source>$$PageCount$</source>
+        <translation>$$Seitenanzahl$</translation>
+    </message>
+    <message>
+        <source>$$Date$</source>
+        <translation>$$Datum$</translation>
+    </message>
+    <message>
+        <source>$$Time$</source>
+        <translation>$$Uhrzeit$</translation>
+    </message>
+    <message>
+        <source>$$DocName$</source>
+        <translation>$$Dateiname$</translation>
+    </message>
+    <message>
+        <source>$$Scale$</source>
+        <translation>$$Maßstab$</translation>
+    </message>
+    <message>
+        <source>$$TreeItem$</source>
+        <translation>$$Baumeintrag$</translation>
+    </message>
+    <message>
+        <source>$$ProjectTitle$</source>
+        <translation>$$Projektname$</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileWrite</name>
     <message>
         <source>Cannot find the database file %1.</source>
