@@ -7,6 +7,7 @@
 #include "zoneinfo.h"
 
 #include <QFileInfo>
+#include <QtMath>
 #include <QFont>
 #include <QStringList>
 
@@ -222,6 +223,28 @@ bool AnnHelperBase::ParseContentWindow(ZoneInfo &zone, int &id, const QString &v
     }
     zone.zoneFlag = parts.size() == 11 && parseInt(parts.at(10), number) && number != 0;
     return true;
+}
+
+double AnnHelperBase::ZoomFactorToSteps(double factor)
+{
+    if (factor == 0 || factor == 1 || !(factor > 0))
+        return 0;
+    return -qLn(factor) / qLn(1.25);
+}
+
+void AnnHelperBase::ConvertZoomType(ZoneInfo &zone)
+{
+    if (zone.viewKind == 4) {
+        zone.zoomMode = 3;
+        zone.zoomValue = ZoomFactorToSteps(zone.zoomFactor);
+    } else if (zone.viewKind == 5) {
+        zone.zoomValue = zone.zoomFactor;
+        zone.viewKind = 4;
+        zone.zoomMode = 2;
+    } else {
+        return;
+    }
+    zone.zoomFactor = 0;
 }
 
 QColor AnnHelperBase::ConvertColor(qint64 value)

@@ -52,6 +52,11 @@ public:
     // Accepts 6, 10 or 11 parts; any other count leaves the zone untouched.
     static bool ParseContentWindow(ZoneInfo &zone, int &id, const QString &value);
 
+    // A zoom factor as steps of 1.25; factors 0 and 1 give 0.
+    static double ZoomFactorToSteps(double factor);
+    // Converts the old zoom of a link zone (view kinds 4 and 5) to its zoom mode and value.
+    static void ConvertZoomType(ZoneInfo &zone);
+
     // The stored 0xBBGGRR integer as a colour, and a colour as that decimal text.
     static QColor ConvertColor(qint64 value);
     static QString ConvertColor(const QColor &color);

@@ -29,6 +29,8 @@ private slots:
     void contentWindows_data();
     void contentWindows();
     void contentWindowRoundTrip();
+    void oldZoom_data();
+    void oldZoom();
 };
 
 namespace {
@@ -338,6 +340,40 @@ void TestAnnValues::contentWindowRoundTrip()
     out.clear();
     AnnHelperBase::SaveContentWindow(out, zone, 1);
     QCOMPARE(out, QStringLiteral("CNT=1|plan.pdf|4|3|Nord|1.23457|0.0|0.0|0.0|0.0|0\r\n"));
+}
+
+void TestAnnValues::oldZoom_data()
+{
+    QTest::addColumn<int>("viewKind");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("newViewKind");
+    QTest::addColumn<int>("zoomMode");
+    QTest::addColumn<double>("zoomValue");
+    QTest::addColumn<double>("newFactor");
+    QTest::newRow("kind 4, 1.25") << 4 << 1.25 << 4 << 3 << -1.0 << 0.0;
+    QTest::newRow("kind 4, 0.8") << 4 << 0.8 << 4 << 3 << 1.0 << 0.0;
+    QTest::newRow("kind 4, 1") << 4 << 1.0 << 4 << 3 << 0.0 << 0.0;
+    QTest::newRow("kind 4, 0") << 4 << 0.0 << 4 << 3 << 0.0 << 0.0;
+    QTest::newRow("kind 4, negative") << 4 << -2.0 << 4 << 3 << 0.0 << 0.0;
+    QTest::newRow("kind 5") << 5 << 2.5 << 4 << 2 << 2.5 << 0.0;
+    QTest::newRow("kind 2 untouched") << 2 << 2.5 << 2 << 1 << 7.0 << 2.5;
+}
+
+void TestAnnValues::oldZoom()
+{
+    QFETCH(int, viewKind);
+    QFETCH(double, factor);
+    ZoneInfo zone;
+    zone.viewKind = viewKind;
+    zone.zoomFactor = factor;
+    zone.zoomMode = 1;
+    zone.zoomValue = 7;
+    AnnHelperBase::ConvertZoomType(zone);
+    QTEST(zone.viewKind, "newViewKind");
+    QTEST(zone.zoomMode, "zoomMode");
+    QFETCH(double, zoomValue);
+    QVERIFY2(qAbs(zone.zoomValue - zoomValue) < 1e-12, qPrintable(QString::number(zone.zoomValue)));
+    QTEST(zone.zoomFactor, "newFactor");
 }
 
 NOLU_TEST_MAIN(TestAnnValues)
