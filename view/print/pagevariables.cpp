@@ -16,8 +16,9 @@ const char *const Scale = QT_TRANSLATE_NOOP("PrintDialog", "$$Scale$");
 const char *const TreeItem = QT_TRANSLATE_NOOP("PrintDialog", "$$TreeItem$");
 const char *const ProjectTitle = QT_TRANSLATE_NOOP("PrintDialog", "$$ProjectTitle$");
 
-// The print thread's context carries the same tokens.
-const char *const HelperTokens[] = {
+// The print thread's context carries the same tokens; the lookups are by text, so these lists
+// only make the texts known to the catalogue.
+[[maybe_unused]] const char *const HelperTokens[] = {
     QT_TRANSLATE_NOOP("PrintHelper", "$$Page$"),     QT_TRANSLATE_NOOP("PrintHelper", "$$PageCount$"),
     QT_TRANSLATE_NOOP("PrintHelper", "$$Date$"),     QT_TRANSLATE_NOOP("PrintHelper", "$$Time$"),
     QT_TRANSLATE_NOOP("PrintHelper", "$$DocName$"),  QT_TRANSLATE_NOOP("PrintHelper", "$$Scale$"),
@@ -25,7 +26,7 @@ const char *const HelperTokens[] = {
 };
 
 // Insert button texts of both contexts.
-const char *const InsertTexts[] = {
+[[maybe_unused]] const char *const InsertTexts[] = {
     QT_TRANSLATE_NOOP("PrintDialog", "$$Page$ "),         QT_TRANSLATE_NOOP("PrintDialog", "$$PageCount$ "),
     QT_TRANSLATE_NOOP("PrintDialog", "$$Date$ "),         QT_TRANSLATE_NOOP("PrintDialog", "$$Time$ "),
     QT_TRANSLATE_NOOP("PrintDialog", "$$DocName$ "),      QT_TRANSLATE_NOOP("PrintDialog", "$$Scale$ "),
