@@ -1,5 +1,6 @@
 #include "dbmanager.h"
 
+#include "annhelperbase.h"
 #include "dozfirebirdadmin.h"
 #include "galleryinfo.h"
 #include "nodeinfo.h"
@@ -609,8 +610,7 @@ void DBManager::ConvertZoomType(NodeFrameInfo &frame)
 {
     if (frame.StartPosition == 4) {
         frame.ObjectZoomType = 3;
-        const double factor = frame.PeripheralFactor;
-        frame.ZoomObject = (factor == 1.0 || factor == 0.0) ? 0.0 : -std::log(factor) / std::log(1.25);
+        frame.ZoomObject = AnnHelperBase::ZoomFactorToSteps(frame.PeripheralFactor);
     } else if (frame.StartPosition == 5) {
         frame.ZoomObject = frame.PeripheralFactor;
         frame.StartPosition = 4;

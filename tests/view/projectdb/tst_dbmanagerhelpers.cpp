@@ -51,6 +51,7 @@ void TestDBManagerHelpers::zoomTypes_data()
     QTest::newRow("4 with factor 0") << 4 << 0.0 << 4 << 3 << 0.0 << 0.0;
     QTest::newRow("4 with factor 1.5625") << 4 << 1.5625 << 4 << 3 << -2.0 << 0.0;
     QTest::newRow("4 with factor 0.8") << 4 << 0.8 << 4 << 3 << 1.0 << 0.0;
+    QTest::newRow("4 with a negative factor gives no steps") << 4 << -2.0 << 4 << 3 << 0.0 << 0.0;
     QTest::newRow("5 keeps the factor as zoom") << 5 << 2.5 << 4 << 2 << 2.5 << 0.0;
     QTest::newRow("other types unchanged") << 3 << 2.5 << 3 << 7 << 9.0 << 2.5;
 }

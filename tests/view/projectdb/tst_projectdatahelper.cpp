@@ -136,6 +136,13 @@ private slots:
             QCOMPARE(QFileInfo(path).lastModified(), Yesterday);
         QVERIFY(!ProjectDataHelper::UpdateRootDirPathInDatabase(path, QStringLiteral("/x")));
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("DB_PEEK_C1")));
+        // A refused update leaves the file as it was, and makes none where there was none.
+        QCOMPARE(QFileInfo::exists(path), exists);
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("no database"));
+        }
     }
 
     void rootFolderIsStoredExactly()
