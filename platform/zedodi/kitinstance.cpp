@@ -1275,20 +1275,20 @@ int KitInstance::PageToDevice(int window, int page, double px, double py, int *d
 int KitInstance::GetPageInfo(int page, int *len, VAD_WCHAR *buffer)
 {
     QString text;
-    bool layersRefused = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!HasDocument() || !ValidPage(page))
             return -1;
-        layersRefused = !ReadLayers();
+        // Layers are an extra of the page: a layer tree that cannot be read (damaged, or its guarded
+        // reader out of time on a busy machine) leaves the page without layers instead of failing
+        // the page load. Switching a layer still reports the refusal.
+        ReadLayers();
         const QSizeF mm = m_media.at(page - 1);
         QStringList lines;
         lines << QStringLiteral("Media: %1 %2").arg(mm.width(), 0, 'f', 3).arg(mm.height(), 0, 'f', 3);
         lines << m_layerLines;
         text = lines.join(QLatin1Char('\n'));
     }
-    if (layersRefused)
-        ReportError(0, 4, "the layers of the document cannot be read");
     return WriteWide(text, len, buffer);
 }
 
